@@ -1,0 +1,376 @@
+// The forms layer: screens and controls as the program's screens expect them, on Qt Widgets.
+//
+// Geometry is in twips (15 twips to a pixel at 96 dpi) and kept as floating-point values exactly
+// as set; only the drawn widgets are rounded to whole pixels. Colours are &HBBGGRR values,
+// including the system colours &H800000xx. One top-level window holds every screen; the layer
+// decides which screen is in front and when Load and Activate run.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+class QPainter;
+
+namespace формы {
+
+constexpr double Твипов_в_пикселе = 15.0;
+
+// ---- Colours ----
+constexpr uint32_t Цвет_окна = 0x80000005;          // window background
+constexpr uint32_t Цвет_рамки_окна = 0x80000006;    // window frame
+constexpr uint32_t Цвет_текста_окна = 0x80000008;   // window text
+constexpr uint32_t Цвет_кнопки = 0x8000000F;        // button face
+constexpr uint32_t Цвет_текста_кнопки = 0x80000012; // button text
+QColor В_цвет(uint32_t цвет_BGR);
+
+// ---- Fonts ----
+struct Шрифт {
+    QString Name = QStringLiteral("MS Sans Serif");
+    double Size = 8.25;  // points
+    bool Bold = false;
+    bool Underline = false;
+};
+// The Qt font that stands for a font of the program at 96 dpi (Arial -> Liberation Sans, ...).
+QFont В_шрифт(const Шрифт& шрифт);
+
+// ---- Pictures ----
+// Artwork of a picture control: drawn into any rectangle; has a natural size in twips.
+class Изображение {
+public:
+    virtual ~Изображение() = default;
+    virtual double Ширина() const = 0;   // natural size, twips
+    virtual double Высота() const = 0;
+    virtual void Нарисовать(QPainter& p, const QRectF& куда) const = 0;
+};
+// An SVG or PNG file from the program's resources (":/...") or the file system.
+std::shared_ptr<Изображение> Картинка_из_файла(const QString& путь);
+// Artwork drawn by code at a fixed natural size.
+std::shared_ptr<Изображение> Нарисованная(double ширина, double высота,
+                                         std::function<void(QPainter&, const QRectF&)> рисунок);
+
+enum class Вид { Кнопка, Надпись, Поле, Рисунок, Рамка, Линия, Фигура };
+enum class Выравнивание { Слева, По_центру, Справа };
+enum class Форма_фигуры { Прямоугольник, Овал, Скруглённый_прямоугольник };
+
+class Экран;
+class Элемент;
+
+// ---- A control as data: what a screen's file declares ----
+// Setters return the description itself, so a control reads as one chain:
+//   Кнопка("Отв1", "ЕЛЕНА").Размер(1332, 492).Фон(0xFFC0FF).Шрифт_("Arial", 10.5).Таб(4)
+struct Описание {
+    Вид вид = Вид::Надпись;
+    QString имя;
+    int индекс = -1;          // element of a control array, -1 for a single control
+    QString текст;            // Caption, or Text of a text box
+    double left = 0, top = 0, width = 0, height = 0;  // for a line: x1, y1, x2, y2
+    bool visible = true, enabled = true;
+    int tab = -1;
+    uint32_t fore = Цвет_текста_кнопки;
+    uint32_t back = Цвет_кнопки;
+    bool back_задан = false;
+    Шрифт шрифт;
+    bool autosize = false, wordwrap = false, opaque = false, border = false;
+    Выравнивание align = Выравнивание::Слева;
+    std::shared_ptr<Изображение> рисунок;
+    bool stretch = false;
+    QString рамка;            // name of the frame that holds it; empty: the screen
+    QString подсказка;        // ToolTipText
+    int толщина = 1;          // line or shape border width, pixels
+    Форма_фигуры форма = Форма_фигуры::Прямоугольник;
+    bool заливка = false;     // shape filled with its back colour
+
+    Описание& Имя(const QString& v, int i = -1) { имя = v; индекс = i; return *this; }
+    Описание& Текст(const QString& v) { текст = v; return *this; }
+    Описание& Место(double l, double t) { left = l; top = t; return *this; }
+    Описание& Размер(double w, double h) { width = w; height = h; return *this; }
+    Описание& Скрыт(bool v = true) { visible = !v; return *this; }
+    Описание& Недоступен(bool v = true) { enabled = !v; return *this; }
+    Описание& Таб(int v) { tab = v; return *this; }
+    Описание& Цвет(uint32_t v) { fore = v; return *this; }
+    Описание& Фон(uint32_t v) { back = v; back_задан = true; return *this; }
+    Описание& Шрифт_(const QString& имя_, double размер, bool жирный = false, bool подчёркнутый = false) {
+        шрифт = {имя_, размер, жирный, подчёркнутый}; return *this;
+    }
+    Описание& Авторазмер(bool v = true) { autosize = v; return *this; }
+    Описание& Перенос(bool v = true) { wordwrap = v; return *this; }
+    Описание& Непрозрачный(bool v = true) { opaque = v; return *this; }
+    Описание& Рамочка(bool v = true) { border = v; return *this; }
+    Описание& По_центру() { align = Выравнивание::По_центру; return *this; }
+    Описание& Справа() { align = Выравнивание::Справа; return *this; }
+    Описание& Картинка(std::shared_ptr<Изображение> v, bool растянуть = false) { рисунок = std::move(v); stretch = растянуть; return *this; }
+    Описание& В_рамке(const QString& v) { рамка = v; return *this; }
+    Описание& Подсказка(const QString& v) { подсказка = v; return *this; }
+    Описание& Толщина(int v) { толщина = v; return *this; }
+    Описание& Фигура_(Форма_фигуры v, bool залить = false) { форма = v; заливка = залить; return *this; }
+};
+// Starting points with the toolkit's defaults for each kind.
+Описание Кнопка(const QString& имя, const QString& caption);
+Описание Надпись(const QString& имя, const QString& caption);
+Описание Поле(const QString& имя, const QString& text = {});
+Описание Рисунок(const QString& имя, std::shared_ptr<Изображение> рисунок = {});
+Описание Рамка(const QString& имя, const QString& caption = {});
+Описание Линия(const QString& имя, double x1, double y1, double x2, double y2);
+Описание Фигура(const QString& имя);
+
+// ---- A control ----
+class Элемент {
+public:
+    Элемент(Экран& экран, const Описание& описание);
+    ~Элемент();
+    Элемент(const Элемент&) = delete;
+    Элемент& operator=(const Элемент&) = delete;
+
+    Вид вид() const { return вид_; }
+    const QString& Name() const { return имя_; }
+    int Index() const { return индекс_; }
+    Экран& Screen() const { return экран_; }
+    Элемент* Parent() const { return родитель_; }  // the frame, or nullptr for the screen
+
+    double Left() const { return left_; }
+    double Top() const { return top_; }
+    double Width() const { return width_; }
+    double Height() const { return height_; }
+    void SetLeft(double v);
+    void SetTop(double v);
+    void SetWidth(double v);
+    void SetHeight(double v);
+    void Move(double left, double top);
+
+    // Caption of buttons, labels and frames; Text of a text box.
+    const QString& Caption() const;
+    void SetCaption(const QString& v);
+    const QString& Text() const { return Caption(); }
+    void SetText(const QString& v) { SetCaption(v); }
+
+    bool Visible() const { return visible_; }
+    bool Enabled() const { return enabled_; }
+    void SetVisible(bool v);
+    void SetEnabled(bool v);
+    // Shown and enabled here and in every frame above it.
+    bool Действительно_видим() const;
+    bool Действительно_доступен() const;
+
+    int TabIndex() const { return tab_; }
+    const QString& ToolTipText() const { return подсказка_; }
+    void SetToolTipText(const QString& v);
+
+    uint32_t ForeColor() const { return fore_; }
+    uint32_t BackColor() const { return back_; }
+    void SetForeColor(uint32_t v);
+    void SetBackColor(uint32_t v);
+    bool Opaque() const { return opaque_; }
+    void SetOpaque(bool v);  // BackStyle: opaque or transparent
+
+    const Шрифт& Font() const { return шрифт_; }
+    void SetFont(const Шрифт& v);
+    void SetFontSize(double pt);
+    void SetFontBold(bool v);
+
+    bool AutoSize() const { return autosize_; }
+    bool WordWrap() const { return wordwrap_; }
+    Выравнивание Alignment() const { return align_; }
+
+    bool border_есть() const { return border_; }
+    bool Растянуть() const { return stretch_; }
+    int Толщина() const { return толщина_; }
+    Форма_фигуры Форма() const { return форма_; }
+    bool Залита() const { return заливка_; }
+
+    std::shared_ptr<Изображение> Picture() const { return рисунок_; }
+    void SetPicture(std::shared_ptr<Изображение> v);
+
+    // Focus and pressing from code.
+    bool Может_принять_фокус() const;
+    void SetFocus();
+    // Pressing a button from code: the focus first (which brings its screen to the front and
+    // runs its Activate), then the value, which runs its Click at once.
+    void Нажать();
+
+    // Events. KeyPress gets a writable Windows-1251 character code (0 drops the key);
+    // KeyDown a writable key code (0 swallows the key) and the shift state (1 Shift, 2 Ctrl, 4 Alt).
+    std::function<void()> Click;
+    std::function<void()> Change;
+    std::function<void(int& код)> KeyPress;
+    std::function<void(int& код, int shift)> KeyDown;
+    std::function<void()> MouseMove;
+
+    QWidget* Виджет() const { return виджет_; }
+    // Lines of the caption as they are drawn (labels), for tests.
+    QStringList Строки_надписи() const;
+
+    // Called by the widgets.
+    void На_изменение_текста(const QString& новый);
+    void Обновить_виджет();
+
+private:
+    friend class Экран;
+    void Пересчитать_авторазмер();
+    void Обновить_геометрию();
+    void Обновить_доступность();
+
+    Экран& экран_;
+    Вид вид_;
+    QString имя_;
+    int индекс_;
+    Элемент* родитель_ = nullptr;
+    double left_, top_, width_, height_;
+    QString текст_;
+    bool visible_, enabled_;
+    int tab_;
+    QString подсказка_;
+    uint32_t fore_, back_;
+    bool opaque_;
+    Шрифт шрифт_;
+    bool autosize_, wordwrap_, border_;
+    Выравнивание align_;
+    std::shared_ptr<Изображение> рисунок_;
+    bool stretch_;
+    int толщина_;
+    Форма_фигуры форма_;
+    bool заливка_;
+    QPointer<QWidget> виджет_;
+};
+
+// ---- A screen ----
+class Экран {
+public:
+    explicit Экран(const QString& имя);
+    virtual ~Экран();
+    Экран(const Экран&) = delete;
+    Экран& operator=(const Экран&) = delete;
+
+    const QString& Имя() const { return имя_; }
+
+    QString Caption() const { return caption_; }
+    void SetCaption(const QString& v) { caption_ = v; }
+    uint32_t BackColor() const { return back_; }
+    void SetBackColor(uint32_t v);
+    double Left() const { return left_; }
+    double Top() const { return top_; }
+    double Width() const { return width_; }
+    double Height() const { return height_; }
+    void SetLeft(double v);
+    void SetTop(double v);
+    void SetWidth(double v);
+    void SetHeight(double v);
+    void Move(double left, double top);
+    // The display's width and height in twips (Screen.Width / Screen.Height).
+    static double W();
+    static double H();
+
+    // Controls, declared front to back: the first one declared lies in front of all others.
+    Элемент& Добавить(const Описание& описание);
+    void Добавить(const std::vector<Описание>& описания);
+    Элемент& operator()(const QString& имя, int индекс = -1) const;
+    Элемент* Найти(const QString& имя, int индекс = -1) const;
+    const std::vector<std::unique_ptr<Элемент>>& Элементы() const { return элементы_; }
+
+    // Modeless, synchronous showing: Load on the first showing only, then Activate when the
+    // screen comes to the front; both run before Show returns.
+    void Show();
+    bool Загружен() const { return загружен_; }
+    bool Впереди() const;
+
+    Элемент* Фокус() const { return фокус_; }
+    // Focus goes to the screen itself (no control holds it); keys then reach KeyDown of the screen.
+    void Фокус_на_себя();
+
+    // Default and Cancel buttons (Enter and Esc); a hidden or disabled one never reacts.
+    Элемент* Default = nullptr;
+    Элемент* Cancel = nullptr;
+
+    std::function<void()> Load;
+    std::function<void()> Activate;
+    std::function<void()> MouseMove;
+    std::function<void(int& код, int shift)> KeyDown;  // while the screen itself holds the focus
+
+    // Brings hidden parts into view for the gallery (explanations, leaving buttons).
+    virtual void Показать_всё_для_галереи() {}
+
+    QWidget* Виджет() const { return виджет_; }
+
+    // Called by the layer.
+    void Передать_фокус_дальше(Элемент* от, int направление = 1);
+    void Установить_фокус(Элемент* элемент);
+    void Синхронизировать_фокус();
+    void Первый_фокус();
+    void Упорядочить();
+
+private:
+    friend class Приложение;
+    friend class Элемент;
+    QString имя_;
+    QString caption_;
+    uint32_t back_ = Цвет_кнопки;
+    double left_ = 0, top_ = 0, width_ = 7200, height_ = 5400;
+    bool загружен_ = false;
+    bool показан_ = false;
+    std::vector<std::unique_ptr<Элемент>> элементы_;
+    Элемент* фокус_ = nullptr;
+    QPointer<QWidget> виджет_;
+};
+
+// ---- The program: one window holding the stack of screens ----
+class Приложение {
+public:
+    static Приложение& Текущее();
+
+    // The display size in pixels; the main program takes the primary screen's, tests choose one.
+    void Задать_дисплей(int ширина_пикселей, int высота_пикселей);
+    int Ширина_дисплея() const { return ширина_; }
+    int Высота_дисплея() const { return высота_; }
+    QWidget* Окно() const { return окно_; }
+
+    // Screens are created by name on their first use and live until the program ends.
+    using Фабрика = std::function<std::unique_ptr<Экран>()>;
+    void Зарегистрировать(const QString& имя, Фабрика фабрика);
+    bool Известен(const QString& имя) const;
+    Экран* Найти(const QString& имя);            // creates it if registered, else nullptr
+    Экран& Получить(const QString& имя);         // the same, a missing screen is a program error
+    Экран* Существующий(const QString& имя) const;  // only if already created
+    QStringList Известные() const;
+
+    // Back to front.
+    const std::vector<Экран*>& Стопка() const { return стопка_; }
+    Экран* Передний() const { return стопка_.empty() ? nullptr : стопка_.back(); }
+    void На_передний(Экран& экран);
+
+    // Ending the program closes everything at once; no handler runs after it.
+    void Завершить();
+    bool Завершено() const { return завершено_; }
+    std::function<void()> При_завершении;
+
+    // A message for the pupil: a modal box in the program; the scenario runner and tests record it.
+    void Сообщить(const QString& текст);
+    std::function<void(const QString&)> При_сообщении;
+    QString Последнее_сообщение() const { return последнее_сообщение_; }
+
+    // Drops every screen and registration (tests start each case afresh).
+    void Сбросить();
+
+private:
+    Приложение();
+    void Создать_окно();
+    int ширина_ = 1024, высота_ = 768;
+    QWidget* окно_ = nullptr;
+    std::map<QString, Фабрика> фабрики_;
+    std::map<QString, std::unique_ptr<Экран>> экраны_;
+    std::vector<Экран*> стопка_;
+    bool завершено_ = false;
+    QString последнее_сообщение_;
+};
+
+// Shorthand for the screens: Screens("ЛО") is the screen of that name.
+inline Экран& Screens(const QString& имя) { return Приложение::Текущее().Получить(имя); }
+
+}  // namespace формы

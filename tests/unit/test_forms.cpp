@@ -1,0 +1,285 @@
+// The forms layer: line breaking, showing and activation, focus, keys, labels, frames, colours.
+#include "platform/forms.h"
+#include "platform/keyboard_layout.h"
+#include "platform/wrap.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <gtest/gtest.h>
+
+using namespace формы;
+
+namespace {
+
+// Every character is 1 unit wide: the breaking rules show without fonts.
+double Моноширинно(const QString& s) { return s.size(); }
+
+struct Случай_переноса {
+    const char* текст;
+    double ширина;
+    QStringList ожидается;
+};
+
+class Перенос : public ::testing::TestWithParam<Случай_переноса> {};
+
+TEST_P(Перенос, КакУWindowsНадписи) {
+    const auto& с = GetParam();
+    EXPECT_EQ(Разбить_на_строки(QString::fromUtf8(с.текст), с.ширина, Моноширинно), с.ожидается);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Строки, Перенос,
+    ::testing::Values(
+        // Fits: one line, blanks kept.
+        Случай_переноса{"ab cd", 10, {"ab cd"}},
+        // A word that does not fit goes to the next line; the blank before it is swallowed.
+        Случай_переноса{"abc def", 5, {"abc", "def"}},
+        // A long run of blanks acts as a line break and is swallowed whole.
+        Случай_переноса{"ab          cd", 6, {"ab", "cd"}},
+        // Blanks that fit count toward the width: here they push "cd" onto the next line.
+        Случай_переноса{"ab   cd", 6, {"ab", "cd"}},
+        Случай_переноса{"ab  cd", 6, {"ab  cd"}},
+        // CR LF, lone CR and lone LF all end a line; an empty paragraph is an empty line.
+        Случай_переноса{"ab\r\ncd\ref\ngh", 10, {"ab", "cd", "ef", "gh"}},
+        Случай_переноса{"ab\r\n\r\ncd", 10, {"ab", "", "cd"}},
+        // Leading blanks of a paragraph are kept (indents); blanks at a wrap are not.
+        Случай_переноса{"   ab cd ef", 6, {"   ab", "cd ef"}},
+        // A word wider than the line is cut between characters.
+        Случай_переноса{"abcdefgh", 3, {"abc", "def", "gh"}},
+        // Trailing blanks of the last line stay (they count for a centred or sized label).
+        Случай_переноса{" ab ", 10, {" ab "}}));
+
+class Формы : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Приложение::Текущее().Сбросить();
+        Приложение::Текущее().Задать_дисплей(1024, 768);
+    }
+    void TearDown() override { Приложение::Текущее().Сбросить(); }
+
+    Экран& Новый(const QString& имя, std::vector<Описание> элементы = {}) {
+        Приложение::Текущее().Зарегистрировать(имя, [имя, элементы] {
+            auto э = std::make_unique<Экран>(имя);
+            э->Добавить(элементы);
+            return э;
+        });
+        return Screens(имя);
+    }
+
+    static void Клавиша(Экран& экран, int key, const QString& текст = {}, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QWidget* цель = экран.Фокус() ? экран.Фокус()->Виджет() : экран.Виджет();
+        QKeyEvent e(QEvent::KeyPress, key, m, текст);
+        QCoreApplication::sendEvent(цель, &e);
+    }
+};
+
+TEST_F(Формы, LoadОдинРазActivateПриКаждомВыходеВперёд) {
+    Экран& a = Новый("A");
+    Экран& b = Новый("B");
+    QStringList журнал;
+    a.Load = [&] { журнал << "A.Load"; };
+    a.Activate = [&] { журнал << "A.Activate"; };
+    b.Load = [&] { журнал << "B.Load"; };
+    b.Activate = [&] { журнал << "B.Activate"; };
+    a.Show();
+    a.Show();  // already in front: nothing runs
+    b.Show();
+    a.Show();
+    EXPECT_EQ(журнал, (QStringList{"A.Load", "A.Activate", "B.Load", "B.Activate", "A.Activate"}));
+    EXPECT_EQ(Приложение::Текущее().Передний(), &a);
+}
+
+TEST_F(Формы, ПоказИзLoadВложенИСинхронен) {
+    Экран& a = Новый("A");
+    Экран& b = Новый("B");
+    QStringList журнал;
+    a.Load = [&] {
+        журнал << "A.Load";
+        b.Show();
+        журнал << "after B";
+    };
+    b.Activate = [&] { журнал << "B.Activate"; };
+    a.Activate = [&] { журнал << "A.Activate"; };
+    a.Show();
+    EXPECT_EQ(журнал, (QStringList{"A.Load", "B.Activate", "after B", "A.Activate"}));
+}
+
+TEST_F(Формы, ПервыйФокусПоПорядкуОбходаИПередачаДальше) {
+    Экран& э = Новый("A", {
+        Кнопка("Скрытая", "x").Таб(0).Скрыт(),
+        Кнопка("Вторая", "y").Таб(2),
+        Кнопка("Первая", "z").Таб(1),
+        Надпись("Метка", "m").Таб(3),
+    });
+    э.Show();
+    ASSERT_EQ(э.Фокус(), &э("Первая"));
+    э("Первая").SetEnabled(false);
+    EXPECT_EQ(э.Фокус(), &э("Вторая"));
+    э("Первая").SetEnabled(true);
+    э("Скрытая").SetFocus();  // hidden: nothing
+    EXPECT_EQ(э.Фокус(), &э("Вторая"));
+    э("Вторая").SetVisible(false);
+    EXPECT_EQ(э.Фокус(), &э("Первая"));
+}
+
+TEST_F(Формы, ФокусСохраняетсяМеждуАктивациями) {
+    Экран& a = Новый("A", {Кнопка("K1", "1").Таб(0), Кнопка("K2", "2").Таб(1)});
+    Экран& b = Новый("B", {Кнопка("K", "k").Таб(0)});
+    a.Show();
+    a("K2").SetFocus();
+    b.Show();
+    a.Show();
+    EXPECT_EQ(a.Фокус(), &a("K2"));
+}
+
+TEST_F(Формы, НажатиеИзКодаСначалаФокусИActivateПотомClick) {
+    Экран& a = Новый("A", {Кнопка("Command1", "go").Таб(0)});
+    Экран& b = Новый("B");
+    QStringList журнал;
+    a.Activate = [&] { журнал << "A.Activate"; };
+    a("Command1").Click = [&] { журнал << "Click"; };
+    a.Show();
+    b.Show();
+    журнал.clear();
+    a("Command1").Нажать();
+    EXPECT_EQ(журнал, (QStringList{"A.Activate", "Click"}));
+    EXPECT_EQ(a.Фокус(), &a("Command1"));
+}
+
+TEST_F(Формы, EnterИEscНеДостаютСкрытыхИНедоступныхКнопок) {
+    Экран& э = Новый("A", {
+        Поле("Ответ").Таб(0),
+        Кнопка("ОК", "ОК").Таб(1),
+        Кнопка("Далее", "Далее").Таб(2).Скрыт(),
+    });
+    int ок = 0, далее = 0;
+    э("ОК").Click = [&] { ++ок; };
+    э("Далее").Click = [&] { ++далее; };
+    э.Default = &э("ОК");
+    э.Cancel = &э("Далее");
+    э.Show();
+    ASSERT_EQ(э.Фокус(), &э("Ответ"));
+    Клавиша(э, Qt::Key_Escape, "\x1b");
+    EXPECT_EQ(далее, 0);
+    Клавиша(э, Qt::Key_Return, "\r");
+    EXPECT_EQ(ок, 1);
+    э("ОК").SetEnabled(false);
+    Клавиша(э, Qt::Key_Return, "\r");
+    EXPECT_EQ(ок, 1);
+    э("Далее").SetVisible(true);
+    Клавиша(э, Qt::Key_Escape, "\x1b");
+    EXPECT_EQ(далее, 1);
+}
+
+TEST_F(Формы, KeyPressМожетЗаменитьИлиСброситьСимвол) {
+    Экран& э = Новый("A", {Поле("Text1").Таб(0)});
+    int изменений = 0;
+    э("Text1").Change = [&] { ++изменений; };
+    э("Text1").KeyPress = [](int& код) {
+        if (код == '1') код = 0;          // dropped
+        else if (код == 'f') код = 0xE0;  // а in Windows-1251
+    };
+    э.Show();
+    Клавиша(э, Qt::Key_F, "f");
+    Клавиша(э, Qt::Key_1, "1");
+    Клавиша(э, Qt::Key_X, "x");
+    EXPECT_EQ(э("Text1").Text(), QString::fromUtf8("аx"));
+    EXPECT_EQ(изменений, 2);
+    э("Text1").SetText(QString::fromUtf8("аx"));  // no real change: no Change
+    EXPECT_EQ(изменений, 2);
+    э("Text1").SetText({});
+    EXPECT_EQ(изменений, 3);
+    Клавиша(э, Qt::Key_Backspace, "\b");  // nothing to delete: no change
+    EXPECT_EQ(изменений, 3);
+}
+
+TEST_F(Формы, KeyDownНольГлотаетКлавишу) {
+    Экран& э = Новый("A", {Поле("Ответ").Таб(0)});
+    QList<int> коды;
+    э("Ответ").KeyDown = [&](int& код, int) {
+        коды << код;
+        if (код == 17) код = 0;
+    };
+    э.Show();
+    Клавиша(э, Qt::Key_Control, {}, Qt::ControlModifier);
+    Клавиша(э, Qt::Key_Alt, {}, Qt::AltModifier);
+    Клавиша(э, Qt::Key_A, "a");
+    EXPECT_EQ(коды, (QList<int>{17, 18, 65}));
+    EXPECT_EQ(э("Ответ").Text(), "a");
+}
+
+TEST_F(Формы, РусскаяРаскладкаПрограммыВПолях) {
+    Экран& э = Новый("A", {Поле("Ответ").Таб(0)});
+    э.Show();
+    Раскладка::Текущая().Задать(true);
+    for (QChar c : QString("Ye,")) Клавиша(э, Qt::Key_unknown, QString(c));
+    Раскладка::Текущая().Задать(false);
+    EXPECT_EQ(э("Ответ").Text(), QString::fromUtf8("Нуб"));
+}
+
+TEST_F(Формы, АвторазмерНадписиДержитЛевоИРастётВправо) {
+    Экран& э = Новый("A", {Надпись("Какой_ответ", {}).Размер(105, 330).Место(7000, 100).Шрифт_("Arial", 14.25).Авторазмер()});
+    Элемент& м = э("Какой_ответ");
+    EXPECT_DOUBLE_EQ(м.Width(), 105);  // empty: the design width
+    м.SetCaption("Ответ правильный! Продолжим?");
+    const double ширина = м.Width();
+    EXPECT_GT(ширина, 3000);
+    EXPECT_DOUBLE_EQ(м.Left(), 7000);
+    м.SetFontSize(28.5);
+    EXPECT_GT(м.Width(), ширина * 1.8);  // re-measured at once
+    м.SetCaption("a");
+    const double строка = м.Height();
+    м.SetCaption("a\r\nb");
+    EXPECT_NEAR(м.Height(), 2 * строка, Твипов_в_пикселе);
+}
+
+TEST_F(Формы, РамкаДействуетНаВсёПоддерево) {
+    Экран& э = Новый("A", {
+        Рамка("Frame1").Место(100, 100).Размер(3000, 2000),
+        Кнопка("В_рамке", "x").В_рамке("Frame1").Место(-500, 200).Таб(0),
+    });
+    Элемент& к = э("В_рамке");
+    EXPECT_EQ(к.Виджет()->parentWidget(), э("Frame1").Виджет());
+    EXPECT_TRUE(к.Действительно_видим());
+    э("Frame1").SetVisible(false);
+    EXPECT_FALSE(к.Действительно_видим());
+    EXPECT_FALSE(к.Может_принять_фокус());
+    э("Frame1").SetVisible(true);
+    э("Frame1").SetEnabled(false);
+    EXPECT_FALSE(к.Действительно_доступен());
+    EXPECT_TRUE(к.Visible());
+}
+
+TEST_F(Формы, ДвижениеМышиНадНедоступнымИдётКонтейнеру) {
+    Экран& э = Новый("A", {Кнопка("K", "k").Место(1500, 1500).Размер(1500, 600).Недоступен()});
+    int над_кнопкой = 0, над_экраном = 0;
+    э("K").MouseMove = [&] { ++над_кнопкой; };
+    э.MouseMove = [&] { ++над_экраном; };
+    э.Show();
+    Приложение::Текущее().Окно()->resize(1024, 768);
+    const QPoint центр = э("K").Виджет()->geometry().center();
+    QWidget* под = Приложение::Текущее().Окно()->childAt(э.Виджет()->mapTo(Приложение::Текущее().Окно(), центр));
+    EXPECT_EQ(под, э.Виджет());
+    QMouseEvent e(QEvent::MouseMove, QPointF(центр), QPointF(центр), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(под, &e);
+    EXPECT_EQ(над_экраном, 1);
+    EXPECT_EQ(над_кнопкой, 0);
+}
+
+TEST(Цвета, BGRИСистемные) {
+    EXPECT_EQ(В_цвет(0xFF0000), QColor(0, 0, 255));
+    EXPECT_EQ(В_цвет(0x0000FF), QColor(255, 0, 0));
+    EXPECT_EQ(В_цвет(0xC0FFFF), QColor(255, 255, 192));
+    EXPECT_EQ(В_цвет(0x80000005), QColor(255, 255, 255));
+    EXPECT_EQ(В_цвет(0x80000008), QColor(0, 0, 0));
+}
+
+TEST(Шрифты, ArialКакLiberationSansПри96Точках) {
+    const QFont f = В_шрифт({"Arial", 13.5});
+    EXPECT_EQ(f.family(), "Liberation Sans");
+    EXPECT_EQ(f.pixelSize(), 18);
+    EXPECT_EQ(В_шрифт({"MS Sans Serif", 8.25}).pixelSize(), 11);
+}
+
+}  // namespace
