@@ -1,0 +1,450 @@
+// The services: random sources, the service set, the sound cues, the result log and the printer.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QAudioDevice>
+#include <QMediaDevices>
+#include <QPrinterInfo>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+#include <cmath>
+
+#include "platform/cp1251.h"
+#include "platform/services.h"
+
+using namespace формы;
+
+namespace {
+
+// Sets (or, with a null value, removes) an environment variable for the life of the object.
+class Переменная_среды {
+public:
+    Переменная_среды(const char* имя, const QByteArray& значение) : имя_(имя) {
+        было_ = qEnvironmentVariableIsSet(имя);
+        прежнее_ = qgetenv(имя);
+        if (значение.isNull()) qunsetenv(имя);
+        else qputenv(имя, значение);
+    }
+    ~Переменная_среды() {
+        if (было_) qputenv(имя_, прежнее_);
+        else qunsetenv(имя_);
+    }
+
+private:
+    const char* имя_;
+    bool было_;
+    QByteArray прежнее_;
+};
+
+QByteArray Прочитать(const QString& путь) {
+    QFile файл(путь);
+    return файл.open(QIODevice::ReadOnly) ? файл.readAll() : QByteArray();
+}
+
+bool Записать(const QString& путь, const QByteArray& байты) {
+    QFile файл(путь);
+    return файл.open(QIODevice::WriteOnly) && файл.write(байты) == байты.size();
+}
+
+}  // namespace
+
+// ---- Random sources ----
+
+TEST(Заданный_случай, ЗерноЗадаётПоследовательность) {
+    Заданный_случай а(7), б(7), в(8);
+    std::vector<double> ряд_а, ряд_в;
+    for (int i = 0; i < 1000; ++i) {
+        const double x = а.Следующее();
+        ASSERT_GE(x, 0.0);
+        ASSERT_LT(x, 1.0);
+        EXPECT_EQ(x, б.Следующее()) << "шаг " << i;
+        ряд_а.push_back(x);
+        ряд_в.push_back(в.Следующее());
+    }
+    EXPECT_NE(ряд_а, ряд_в);
+
+    // Задать_зерно starts the sequence over; reseeding from the timer leaves it alone.
+    а.Засеять_от_таймера();
+    а.Засеять_от_таймера();
+    EXPECT_EQ(а.засевов, 2);
+    а.Задать_зерно(7);
+    for (int i = 0; i < 1000; ++i) ASSERT_EQ(а.Следующее(), ряд_а[i]) << "шаг " << i;
+
+    // Zero is a seed like any other.
+    Заданный_случай ноль(0);
+    EXPECT_NE(ноль.Следующее(), ноль.Следующее());
+}
+
+TEST(Заданный_случай, ОчередьИдётПервойИНеСбиваетПоследовательность) {
+    Заданный_случай с(3), образец(3);
+    с.очередь = {0.5, 0.0, 0.999};
+    EXPECT_EQ(с.Следующее(), 0.5);
+    EXPECT_EQ(с.Следующее(), 0.0);
+    EXPECT_EQ(с.Следующее(), 0.999);
+    EXPECT_TRUE(с.очередь.empty());
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(с.Следующее(), образец.Следующее());
+    с.очередь.push_back(0.25);
+    EXPECT_EQ(с.Следующее(), 0.25);
+    EXPECT_EQ(с.Следующее(), образец.Следующее());
+}
+
+TEST(Системный_случай, РавномерноВПолуинтервале) {
+    const auto случай = Создать_системный_случай();
+    случай->Засеять_от_таймера();
+    int корзины[10] = {};
+    double сумма = 0;
+    const int n = 20000;
+    for (int i = 0; i < n; ++i) {
+        const double x = случай->Следующее();
+        ASSERT_GE(x, 0.0);
+        ASSERT_LT(x, 1.0);
+        ++корзины[static_cast<int>(x * 10)];
+        сумма += x;
+    }
+    EXPECT_NEAR(сумма / n, 0.5, 0.03);
+    for (int k = 0; k < 10; ++k) EXPECT_GT(корзины[k], n / 20) << "корзина " << k;
+}
+
+TEST(Системный_случай, ПовторныйЗасевНеПовторяетВыпавшее) {
+    // Reseeding back to back (the same second, often the same millisecond) must not replay a draw,
+    // or a draw loop that reseeds each time would never get past an opened question.
+    const auto случай = Создать_системный_случай();
+    случай->Засеять_от_таймера();
+    double прежнее = случай->Следующее();
+    for (int i = 0; i < 200; ++i) {
+        случай->Засеять_от_таймера();
+        const double x = случай->Следующее();
+        ASSERT_NE(x, прежнее) << "засев " << i;
+        прежнее = x;
+    }
+    // Two generators made in the same moment do not share their values either.
+    EXPECT_NE(Создать_системный_случай()->Следующее(), Создать_системный_случай()->Следующее());
+}
+
+// ---- The service set ----
+
+TEST(Службы, ПоУмолчаниюЗаписывающие) {
+    Набор_служб набор = Записывающие_службы();
+    EXPECT_NE(dynamic_cast<Записывающий_звук*>(набор.звук.get()), nullptr);
+    EXPECT_NE(dynamic_cast<Записывающий_журнал*>(набор.журнал.get()), nullptr);
+    EXPECT_NE(dynamic_cast<Записывающий_принтер*>(набор.принтер.get()), nullptr);
+    ASSERT_NE(набор.случай, nullptr);
+    EXPECT_EQ(dynamic_cast<Заданный_случай*>(набор.случай.get()), nullptr);
+    ASSERT_NE(набор.часы, nullptr);
+    EXPECT_LE(std::abs(набор.часы->Сейчас().secsTo(QDateTime::currentDateTime())), 5);
+    // The program-wide set holds every service from the start.
+    EXPECT_NE(Службы().звук, nullptr);
+    EXPECT_NE(Службы().часы, nullptr);
+    EXPECT_NE(Службы().случай, nullptr);
+    EXPECT_NE(Службы().журнал, nullptr);
+    EXPECT_NE(Службы().принтер, nullptr);
+}
+
+TEST(Службы, ЗвукИдётЧерезНабор) {
+    auto слушатель_владение = std::make_unique<Записывающий_звук>();
+    Записывающий_звук* слушатель = слушатель_владение.get();
+    std::unique_ptr<Источник_звука> свой = std::move(слушатель_владение);
+    std::swap(Службы().звук, свой);
+    Звук(QStringLiteral("click2"));
+    Звук(QStringLiteral("нет"));
+    std::swap(Службы().звук, свой);
+    EXPECT_EQ(слушатель->сыгранные, QStringList({QStringLiteral("click2"), QStringLiteral("нет")}));
+}
+
+TEST(Службы, НастоящиеСлужбы) {
+    Набор_служб прежний;
+    std::swap(прежний, Службы());
+    Установить_настоящие_службы();
+    Набор_служб настоящий;
+    std::swap(настоящий, Службы());
+    std::swap(прежний, Службы());
+
+    EXPECT_EQ(dynamic_cast<Записывающий_звук*>(настоящий.звук.get()), nullptr);
+    EXPECT_EQ(dynamic_cast<Записывающий_журнал*>(настоящий.журнал.get()), nullptr);
+    EXPECT_EQ(dynamic_cast<Записывающий_принтер*>(настоящий.принтер.get()), nullptr);
+    EXPECT_EQ(dynamic_cast<Заданный_случай*>(настоящий.случай.get()), nullptr);
+    ASSERT_NE(настоящий.часы, nullptr);
+    ASSERT_NE(настоящий.журнал, nullptr);
+    EXPECT_EQ(настоящий.журнал->Путь(), Путь_журнала());
+}
+
+// ---- Sound cues ----
+
+TEST(Звуки, КаждыйСигналЕстьВРесурсах) {
+    // name, shortest and longest length in seconds
+    const struct {
+        const char* имя;
+        double от, до;
+    } сигналы[] = {
+        {"J0074827", 0.9, 1.6}, {"click2", 0.02, 0.15}, {"error", 0.2, 0.5},    {"нет", 0.25, 0.5},
+        {"sloos1", 0.3, 0.8},   {"SUCCESS", 0.7, 1.4},  {"FANFAR08", 0.7, 1.4}, {"default", 0.2, 0.5},
+    };
+    for (const auto& с : сигналы) {
+        const QString имя = QString::fromUtf8(с.имя);
+        SCOPED_TRACE(имя.toStdString());
+        const QString файл = Файл_звука(имя);
+        EXPECT_EQ(файл, QStringLiteral(":/assets/sounds/%1.wav").arg(имя));
+        const QByteArray wav = Прочитать(файл);
+        ASSERT_GE(wav.size(), 44);
+        EXPECT_LT(wav.size(), 100 * 1024);
+        ASSERT_EQ(wav.left(4), "RIFF");
+        ASSERT_EQ(wav.mid(8, 4), "WAVE");
+
+        // Walk the chunks for the format and the data.
+        const auto слово = [&](qsizetype at) { return qFromLittleEndian<quint16>(wav.constData() + at); };
+        const auto двойное = [&](qsizetype at) { return qFromLittleEndian<quint32>(wav.constData() + at); };
+        qsizetype at = 12;
+        quint32 частота = 0, данных = 0;
+        quint16 формат = 0, каналов = 0, разрядов = 0;
+        while (at + 8 <= wav.size()) {
+            const QByteArray вид = wav.mid(at, 4);
+            const quint32 длина = двойное(at + 4);
+            if (вид == "fmt ") {
+                формат = слово(at + 8);
+                каналов = слово(at + 10);
+                частота = двойное(at + 12);
+                разрядов = слово(at + 22);
+            } else if (вид == "data") {
+                данных = длина;
+                EXPECT_LE(at + 8 + qsizetype(длина), wav.size());
+            }
+            at += 8 + длина + (длина & 1);
+        }
+        EXPECT_EQ(формат, 1);   // PCM
+        EXPECT_EQ(каналов, 1);
+        EXPECT_EQ(частота, 22050u);
+        EXPECT_EQ(разрядов, 16);
+        const double секунд = данных / 2.0 / 22050.0;
+        EXPECT_GE(секунд, с.от);
+        EXPECT_LE(секунд, с.до);
+    }
+}
+
+TEST(Звуки, НеизвестноеИмяИграетСигналПоУмолчанию) {
+    const QString по_умолчанию = QStringLiteral(":/assets/sounds/default.wav");
+    for (const QString& имя : {QStringLiteral("нет такого"), QString(), QStringLiteral("Нет"),
+                               QStringLiteral("../sounds/click2"), QStringLiteral("click2.wav")})
+        EXPECT_EQ(Файл_звука(имя), по_умолчанию) << имя.toStdString();
+}
+
+TEST(Звуки, БезУстройстваТишинаБезОшибок) {
+    // The real path: cues are played one over the other, an unknown name among them, and the
+    // event loop runs on. Only on a machine without an audio output, so the test makes no noise.
+    Переменная_среды шум("ORTIVEL_SILENT", QByteArray());
+    if (!QMediaDevices::audioOutputs().isEmpty()) GTEST_SKIP() << "an audio output is present";
+    auto звук = Создать_звук_Qt();
+    for (const char* имя : {"J0074827", "click2", "нет", "нет такого", "click2", "SUCCESS"})
+        звук->Играть(QString::fromUtf8(имя));
+    QElapsedTimer время;
+    время.start();
+    while (время.elapsed() < 300) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    звук.reset();
+    QCoreApplication::processEvents();
+}
+
+TEST(Звуки, ТихийРежимНичегоНеДелает) {
+    Переменная_среды тихо("ORTIVEL_SILENT", "1");
+    auto звук = Создать_звук_Qt();
+    звук->Играть(QStringLiteral("J0074827"));
+    звук->Играть(QStringLiteral("нет такого"));
+    QCoreApplication::processEvents();
+}
+
+// ---- Result log ----
+
+TEST(Журнал_в_файле, ДописываетБайтВБайт) {
+    QTemporaryDir папка;
+    ASSERT_TRUE(папка.isValid());
+    const QString путь = папка.filePath(QStringLiteral("Ортивел.doc"));
+    auto журнал = Создать_журнал_в_файле(путь);
+    EXPECT_EQ(журнал->Путь(), путь);
+
+    const QByteArray первая = В_1251(QStringLiteral("21.12.2026 19:30:05Иванов, вопросов 3 \r\n"));
+    const QByteArray вторая("\x00\xFF\x98 \r\n", 6);
+    EXPECT_EQ(журнал->Дописать(первая), QString());
+    EXPECT_EQ(Прочитать(путь), первая);
+    EXPECT_EQ(журнал->Дописать(вторая), QString());
+    EXPECT_EQ(Прочитать(путь), первая + вторая);
+    EXPECT_EQ(журнал->Дописать(QByteArray()), QString());
+    EXPECT_EQ(Прочитать(путь), первая + вторая);
+
+    // An existing file is appended to, never replaced.
+    const QString старый = папка.filePath(QStringLiteral("старый.doc"));
+    ASSERT_TRUE(Записать(старый, "было\r\n"));
+    EXPECT_EQ(Создать_журнал_в_файле(старый)->Дописать("стало\r\n"), QString());
+    EXPECT_EQ(Прочитать(старый), QByteArray("было\r\nстало\r\n"));
+}
+
+TEST(Журнал_в_файле, СоздаётНедостающиеПапки) {
+    QTemporaryDir папка;
+    ASSERT_TRUE(папка.isValid());
+    const QString путь = папка.filePath(QStringLiteral("данные/ortivel/Ортивел.doc"));
+    EXPECT_EQ(Создать_журнал_в_файле(путь)->Дописать("строка\r\n"), QString());
+    EXPECT_EQ(Прочитать(путь), QByteArray("строка\r\n"));
+}
+
+TEST(Журнал_в_файле, ОтказНазываетФайлИНеРушитПрограмму) {
+    QTemporaryDir папка;
+    ASSERT_TRUE(папка.isValid());
+    const QString обычный_файл = папка.filePath(QStringLiteral("файл"));
+    ASSERT_TRUE(Записать(обычный_файл, "x"));
+    ASSERT_TRUE(QDir(папка.path()).mkdir(QStringLiteral("папка.doc")));
+
+    // Tests run as root, so a read-only folder would not stop them: the paths are made
+    // unwritable by their shape instead.
+    const QString пути[] = {
+        обычный_файл + QStringLiteral("/Ортивел.doc"),             // the folder is a regular file
+        обычный_файл + QStringLiteral("/ortivel/Ортивел.doc"),     // a folder would have to be made under a file
+        папка.filePath(QStringLiteral("папка.doc")),               // the log's own name is a folder
+    };
+    for (const QString& путь : пути) {
+        SCOPED_TRACE(путь.toStdString());
+        const QString отказ = Создать_журнал_в_файле(путь)->Дописать("строка\r\n");
+        EXPECT_TRUE(отказ.startsWith(QStringLiteral("Не удалось записать результаты в файл «%1»: ")
+                                         .arg(QDir::toNativeSeparators(путь))))
+            << отказ.toStdString();
+        EXPECT_TRUE(отказ.endsWith(QLatin1Char('.')));
+        EXPECT_FALSE(отказ.contains(QStringLiteral(": .")));   // a reason is given
+    }
+    EXPECT_EQ(Прочитать(обычный_файл), QByteArray("x"));
+}
+
+TEST(Журнал_в_файле, ГдеЛежитФайл) {
+    QTemporaryDir папка;
+    ASSERT_TRUE(папка.isValid());
+    {
+        Переменная_среды свой("ORTIVEL_LOG", QByteArray());
+        Переменная_среды данные("XDG_DATA_HOME", QFile::encodeName(папка.path()));
+        EXPECT_EQ(Путь_журнала(), папка.path() + QStringLiteral("/ortivel/Ортивел.doc"));
+        EXPECT_EQ(Создать_журнал_в_файле()->Путь(), Путь_журнала());
+    }
+    {
+        Переменная_среды свой("ORTIVEL_LOG", QByteArray());
+        Переменная_среды данные("XDG_DATA_HOME", QByteArray());
+        EXPECT_EQ(Путь_журнала(), QDir::homePath() + QStringLiteral("/.local/share/ortivel/Ортивел.doc"));
+    }
+    {
+        const QString путь = папка.filePath(QStringLiteral("учитель/итоги.txt"));
+        Переменная_среды свой("ORTIVEL_LOG", QFile::encodeName(путь));
+        EXPECT_EQ(Путь_журнала(), путь);
+        auto журнал = Создать_журнал_в_файле();
+        EXPECT_EQ(журнал->Путь(), путь);
+        EXPECT_EQ(журнал->Дописать("итог\r\n"), QString());
+        EXPECT_EQ(Прочитать(путь), QByteArray("итог\r\n"));
+    }
+}
+
+// ---- Printer ----
+
+namespace {
+
+// Puts fixed clocks in place while a test prints, so the PDF's name is known.
+class Часы_на_время {
+public:
+    explicit Часы_на_время(const QDateTime& момент) : прежние_(std::make_unique<Заданные_часы>(момент)) {
+        std::swap(прежние_, Службы().часы);
+    }
+    ~Часы_на_время() { std::swap(прежние_, Службы().часы); }
+
+private:
+    std::unique_ptr<Источник_времени> прежние_;
+};
+
+// Pages of a PDF as Qt writes it: one "/Type /Page" object per page.
+int Страниц(const QByteArray& pdf) {
+    return static_cast<int>(pdf.count("/Type /Page\n") + pdf.count("/Type /Page ") + pdf.count("/Type /Page/"));
+}
+
+}  // namespace
+
+class Печать_без_принтера : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "a printer is installed";
+        ASSERT_TRUE(папка.isValid());
+        путь_папки = папка.filePath(QStringLiteral("Документы"));
+        среда = std::make_unique<Переменная_среды>("ORTIVEL_PDF_DIR", QFile::encodeName(путь_папки));
+    }
+
+    QStringList Файлы() const {
+        return QDir(путь_папки).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
+    }
+
+    QTemporaryDir папка;
+    QString путь_папки;
+    std::unique_ptr<Переменная_среды> среда;
+};
+
+TEST_F(Печать_без_принтера, СохраняетPDFИГоворитКуда) {
+    Часы_на_время часы(QDateTime(QDate(2026, 12, 21), QTime(19, 30, 5)));
+    const QStringList строки = {QStringLiteral("Результаты работы на Ортивеле по информатике"),
+                                QStringLiteral("21.12.2026 19:30:05Иванов, вопросов 3 , правильных ответов 2 "),
+                                QStringLiteral("Правильные ответы:")};
+    const Итог_печати итог = Создать_системный_принтер()->Напечатать(строки);
+    EXPECT_TRUE(итог.удалось);
+
+    const QString путь = путь_папки + QStringLiteral("/Ортивел результаты 2026-12-21 19-30-05.pdf");
+    EXPECT_EQ(итог.сообщение,
+              QStringLiteral("Принтер не найден. Результаты сохранены в файл «%1».").arg(QDir::toNativeSeparators(путь)));
+    EXPECT_EQ(Файлы(), QStringList{QFileInfo(путь).fileName()});
+    const QByteArray pdf = Прочитать(путь);
+    EXPECT_TRUE(pdf.startsWith("%PDF"));
+    EXPECT_EQ(Страниц(pdf), 1);
+
+    // A second printout in the same second gets a name of its own.
+    const Итог_печати второй = Создать_системный_принтер()->Напечатать(строки);
+    EXPECT_TRUE(второй.удалось);
+    EXPECT_EQ(Файлы().size(), 2);
+    EXPECT_TRUE(второй.сообщение.contains(QStringLiteral("19-30-05 (2).pdf»"))) << второй.сообщение.toStdString();
+    EXPECT_EQ(Прочитать(путь), pdf);
+}
+
+TEST_F(Печать_без_принтера, ДлинныеСтрокиПереносятсяИПереходятНаНовыеСтраницы) {
+    Часы_на_время часы(QDateTime(QDate(2026, 12, 21), QTime(19, 31, 0)));
+    const QString слова = QStringLiteral("Ло1/2, Ки3, ").repeated(34);   // 408 characters with blanks
+    const QString сплошная(400, QChar(u'Ж'));                            // no blank to break at
+    ASSERT_GE(слова.size(), 400);
+
+    const struct {
+        const char* имя;
+        QStringList строки;
+    } случаи[] = {
+        {"короткие", QStringList(40, QStringLiteral("Ло1"))},
+        {"со словами", QStringList(40, слова)},
+        {"сплошные", QStringList(40, сплошная)},
+        {"одна длинная", QStringList{сплошная}},
+        {"пустые", QStringList(3, QString())},
+    };
+    int страниц[std::size(случаи)] = {};
+    for (size_t i = 0; i < std::size(случаи); ++i) {
+        SCOPED_TRACE(случаи[i].имя);
+        const QStringList до = Файлы();
+        const Итог_печати итог = Создать_системный_принтер()->Напечатать(случаи[i].строки);
+        ASSERT_TRUE(итог.удалось) << итог.сообщение.toStdString();
+        QStringList после = Файлы();
+        for (const QString& f : до) после.removeOne(f);
+        ASSERT_EQ(после.size(), 1);
+        const QByteArray pdf = Прочитать(QDir(путь_папки).filePath(после.front()));
+        EXPECT_TRUE(pdf.startsWith("%PDF"));
+        страниц[i] = Страниц(pdf);
+        EXPECT_GE(страниц[i], 1);
+    }
+    // Lines that wrap take more room than lines that fit, so they need more pages.
+    EXPECT_GT(страниц[1], страниц[0]);
+    EXPECT_GT(страниц[2], страниц[0]);
+    EXPECT_EQ(страниц[3], 1);
+    EXPECT_EQ(страниц[4], 1);
+}
+
+TEST_F(Печать_без_принтера, ПапкуНельзяСоздать) {
+    const QString файл = папка.filePath(QStringLiteral("не папка"));
+    ASSERT_TRUE(Записать(файл, "x"));
+    Переменная_среды под_файлом("ORTIVEL_PDF_DIR", QFile::encodeName(файл + QStringLiteral("/Документы")));
+    const Итог_печати итог = Создать_системный_принтер()->Напечатать({QStringLiteral("строка")});
+    EXPECT_FALSE(итог.удалось);
+    EXPECT_TRUE(итог.сообщение.contains(QDir::toNativeSeparators(файл))) << итог.сообщение.toStdString();
+}
