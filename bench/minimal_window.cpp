@@ -1,22 +1,38 @@
-// The baseline of the start-up benchmark: a Qt Widgets program that only shows a window.
+// The baseline of the start-up benchmark: a Qt Widgets program that only shows a window, and
+// reports its memory once that window's first frame has been painted.
 #include <QApplication>
-#include <QElapsedTimer>
+#include <QFile>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
 
+namespace {
+long Память_кб() {
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& строка : f.readAll().split('\n'))
+        if (строка.startsWith("VmRSS:")) return строка.mid(6).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+class Окно : public QWidget {
+protected:
+    void paintEvent(QPaintEvent*) override {
+        if (сделан_) return;
+        сделан_ = true;
+        QTimer::singleShot(0, [] {
+            std::printf("first-frame rss-kb %ld\n", Память_кб());
+            std::fflush(stdout);
+            QCoreApplication::exit(0);
+        });
+    }
+    bool сделан_ = false;
+};
+}  // namespace
+
 int main(int argc, char** argv) {
-    QElapsedTimer часы;
-    часы.start();
     QApplication app(argc, argv);
-    QWidget окно;
-    окно.resize(1024, 768);
-    окно.show();
-    // Report after the first frame has been painted, then quit.
-    QTimer::singleShot(0, [&] {
-        std::printf("first-frame-ms %lld\n", static_cast<long long>(часы.elapsed()));
-        std::fflush(stdout);
-        app.quit();
-    });
+    Окно окно;
+    окно.showFullScreen();
     return app.exec();
 }
