@@ -85,5 +85,7 @@ int main(int argc, char** argv) {
         формы::Screens(QStringLiteral("Тит")).Виджет()->installEventFilter(new Замер_первого_кадра(окно));
     формы::Screens(QStringLiteral("Тит")).Show();
     индикатор->raise();
-    return приложение.exec();
+    const int код = приложение.exec();
+    п.Сбросить();
+    return код;
 }

@@ -937,6 +937,12 @@ void Экран::Передать_фокус_дальше(Элемент* от, 
 
 Приложение::Приложение() {}
 
+Приложение::~Приложение() {
+    // At the program's very end Qt may already be gone: the widgets then go with the process.
+    if (!QCoreApplication::instance())
+        for (auto& [имя, экран] : экраны_) (void)экран.release();
+}
+
 Приложение& Приложение::Текущее() {
     static Приложение п;
     if (!п.окно_) п.Создать_окно();
