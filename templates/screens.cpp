@@ -164,7 +164,7 @@ public:
         Load = [this] { Загрузка(); };
         for (int i = 1; i <= 4; ++i) {
             Элемент& кнопка = (*this)(QStringLiteral("Отв%1").arg(i));
-            if (i == в_.верный) кнопка.Click = [this, &кнопка] { Верно(кнопка); };
+            if (Верный(i)) кнопка.Click = [this, &кнопка] { Верно(кнопка); };
             else кнопка.Click = [this, &кнопка] { Неверно(кнопка, тексты::Неверно_выбор, в_.после_неверного); };
         }
         if (Элемент* нз = Найти(QStringLiteral("Не_знаю")))
@@ -181,6 +181,10 @@ public:
     }
 
 private:
+    bool Верный(int i) const {
+        return i == в_.верный || std::find(в_.также_верные.begin(), в_.также_верные.end(), i) != в_.также_верные.end();
+    }
+
     void Загрузка() {
         if (в_.кол_вопросов == Момент::При_загрузке) Прибавить_один(Модуль1::Кол_вопросов);
         Прибавить_один(*в_.раздел.счётчик);
@@ -202,7 +206,7 @@ private:
         (*this)(кВопросы).SetVisible(true);
         Звук(QStringLiteral("sloos1"));
         for (int i = 1; i <= 4; ++i)
-            if (i != в_.верный) (*this)(QStringLiteral("Отв%1").arg(i)).SetVisible(false);
+            if (Элемент& другая = (*this)(QStringLiteral("Отв%1").arg(i)); &другая != &кнопка) другая.SetVisible(false);
         кнопка.SetEnabled(false);
         if (Элемент* нз = Найти(QStringLiteral("Не_знаю"))) нз->SetVisible(false);
         (*this)(кДалее).SetVisible(true);

@@ -124,6 +124,7 @@ struct Вопрос_выбора {
     bool не_знаю_гасит_себя = true;
     Порядок_далее далее = Порядок_далее::Сначала_учесть;
     int верный = 1;              // 1..4: which of Отв1–Отв4 is right
+    std::vector<int> также_верные;   // answers that say the same as the right one, where a question has them
     QString объяснение1 = QStringLiteral("Image1");
     QString объяснение2 = QStringLiteral("Image2");
     QString подсказка = QStringLiteral("Label2");   // "Попробуйте ответить ещё раз"
