@@ -341,6 +341,8 @@ void Текст_строками(QPainter& p, const QRectF& r, const QStringList
     double y = r.top();
     if (по_вертикали_центр) y = r.top() + (r.height() - lh * строки.size()) / 2;
     for (const QString& с : строки) {
+        // A label draws only whole lines: a line that would be cut through is left out.
+        if (!по_вертикали_центр && y > r.top() && y + lh > r.bottom() + 1) break;
         const double w = fm.horizontalAdvance(с);
         double x = r.left();
         if (в == Выравнивание::По_центру) x = r.left() + (r.width() - w) / 2;
