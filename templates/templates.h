@@ -111,8 +111,8 @@ void Вытянуть_вопрос(const Список_раздела& списо
 // Hooks for the few steps that a screen adds to its template.
 using Шаг = std::function<void(Экран&)>;
 
-// Экран_выбора: a multiple-choice question.
-struct Вопрос_выбора {
+// What every practice question screen fixes for itself.
+struct Вопрос {
     QString имя;                 // "Ло1": the screen and its list entries
     QString caption = QStringLiteral("Form1");
     uint32_t фон = 0xC0FFFF;
@@ -121,40 +121,31 @@ struct Вопрос_выбора {
     QString метка;               // its label on the list screen, "Label1"
     Момент кол_вопросов = Момент::При_загрузке;
     Форма_записи запись = Форма_записи::С_отступом;
-    bool не_знаю_гасит_себя = true;
     Порядок_далее далее = Порядок_далее::Сначала_учесть;
-    int верный = 1;              // 1..4: which of Отв1–Отв4 is right
-    std::vector<int> также_верные;   // answers that say the same as the right one, where a question has them
     QString объяснение1 = QStringLiteral("Image1");
     QString объяснение2 = QStringLiteral("Image2");
-    QString подсказка = QStringLiteral("Label2");   // "Попробуйте ответить ещё раз"
-    double сдвиг_не_знаю = 4368;  // offset of Не_знаю in the answer row (4368 or 5000)
     std::vector<Описание> элементы;   // every control, front to back
     std::vector<Строка_раскладки> раскладка;
-    QString кнопка_по_умолчанию = QStringLiteral("Отв4");  // Enter, when nothing else takes it
     QString кнопка_отмены = QStringLiteral("Далее");       // Esc
-    Шаг после_загрузки, после_верного, после_неверного, после_не_знаю;
+    Шаг после_загрузки, после_верного, после_неверного;
+};
+
+// Экран_выбора: a multiple-choice question.
+struct Вопрос_выбора : Вопрос {
+    bool не_знаю_гасит_себя = true;
+    int верный = 1;              // 1..4: which of Отв1–Отв4 is right
+    std::vector<int> также_верные;   // answers that say the same as the right one, where a question has them
+    QString подсказка = QStringLiteral("Label2");   // "Попробуйте ответить ещё раз"
+    double сдвиг_не_знаю = 4368;  // offset of Не_знаю in the answer row (4368 or 5000)
+    QString кнопка_по_умолчанию = QStringLiteral("Отв4");  // Enter, when nothing else takes it
+    Шаг после_не_знаю;
 };
 std::unique_ptr<Экран> Экран_выбора(const Вопрос_выбора& вопрос);
 
-// Экран_ввода: a typed-answer question.
-struct Вопрос_ввода {
-    QString имя;
-    QString caption = QStringLiteral("Form1");
-    uint32_t фон = 0xC0FFFF;
-    Раздел раздел;
-    int номер = 0;
-    QString метка;
-    Момент кол_вопросов = Момент::При_загрузке;
-    Форма_записи запись = Форма_записи::Без_отступа;
-    Порядок_далее далее = Порядок_далее::Сначала_учесть;
+// Экран_ввода: a typed-answer question. Its entries have no indent unless it says otherwise.
+struct Вопрос_ввода : Вопрос {
+    Вопрос_ввода() { запись = Форма_записи::Без_отступа; }
     QStringList принятые;        // Сравнение_текста against each
-    QString объяснение1 = QStringLiteral("Image1");
-    QString объяснение2 = QStringLiteral("Image2");
-    std::vector<Описание> элементы;
-    std::vector<Строка_раскладки> раскладка;
-    QString кнопка_отмены = QStringLiteral("Далее");
-    Шаг после_загрузки, после_верного, после_неверного;
 };
 std::unique_ptr<Экран> Экран_ввода(const Вопрос_ввода& вопрос);
 
