@@ -1,6 +1,6 @@
 // The program: one full-screen window holding the stack of screens, started on the title screen.
 #include "platform/forms.h"
-#include "platform/keyboard_layout.h"
+#include "platform/layout_indicator.h"
 #include "platform/services.h"
 #include "sections/sections.h"
 #include "shell/state.h"
@@ -14,27 +14,6 @@
 #include <cstdio>
 
 namespace {
-
-// A small indicator of the program's input layout, like the system's language bar: RU or EN,
-// switched by a click.
-class Индикатор_раскладки : public QLabel {
-public:
-    explicit Индикатор_раскладки(QWidget* окно) : QLabel(окно) {
-        setObjectName(QStringLiteral("индикатор_раскладки"));
-        setAlignment(Qt::AlignCenter);
-        setFocusPolicy(Qt::NoFocus);
-        setToolTip(QStringLiteral("Раскладка клавиатуры в программе (щелчок переключает)"));
-        setStyleSheet(QStringLiteral("QLabel { background: #1f3f8f; color: white; font: bold 11px 'Liberation Sans';"
-                                     " border: 1px solid white; border-radius: 3px; }"));
-        resize(30, 18);
-        Показать(формы::Раскладка::Текущая().Русская());
-        формы::Раскладка::Текущая().При_смене = [this](bool русская) { Показать(русская); };
-    }
-    void Показать(bool русская) { setText(русская ? QStringLiteral("RU") : QStringLiteral("EN")); }
-
-protected:
-    void mousePressEvent(QMouseEvent*) override { формы::Раскладка::Текущая().Переключить(); }
-};
 
 // With ORTIVEL_BENCH=1 the program reports its memory once the title screen's first frame has been
 // painted, and quits: the start-up benchmark reads this line.
@@ -75,8 +54,7 @@ int main(int argc, char** argv) {
     const QSize дисплей = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size() : QSize(1024, 768);
     п.Задать_дисплей(дисплей.width(), дисплей.height());
     QWidget* окно = п.Окно();
-    auto* индикатор = new Индикатор_раскладки(окно);
-    индикатор->move(дисплей.width() - индикатор->width() - 4, дисплей.height() - индикатор->height() - 4);
+    QLabel* индикатор = формы::Индикатор_раскладки(окно, дисплей.width(), дисплей.height());
 
     Модуль1::Сбросить();
     разделы::Зарегистрировать_все_экраны();

@@ -1,0 +1,168 @@
+// ortivel-gallery --size 1024x768 [--size 1280x1024 ...] --out DIR [--screen NAME ...]
+//
+// Renders every registered screen (or the named ones) to PNG, each from a fresh run of the
+// program: Тит shown first with the surname "Иванов" typed, then the screen itself.
+//   DIR/<NAME>-1-start.png   the program window as the screen first appears
+//   DIR/<NAME>-2-full.png    after Показать_всё_для_галереи (explanations, leaving buttons)
+// With several sizes each size gets its own folder DIR/<W>x<H>/. Recording services stand in for
+// sound, log and printer, so nothing plays or prints.
+#include "platform/forms.h"
+#include "platform/keyboard_layout.h"
+#include "platform/services.h"
+#include "sections/sections.h"
+#include "shell/shell.h"
+#include "shell/state.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <QPixmap>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QSize>
+#include <cstdio>
+#include <exception>
+
+using namespace формы;
+
+namespace {
+
+void Вывести(FILE* куда, const QString& текст) { std::fprintf(куда, "%s\n", текст.toUtf8().constData()); }
+
+void Подготовить_службы() {
+    Набор_служб& с = Службы();
+    с.звук = std::make_unique<Записывающий_звук>();
+    с.часы = std::make_unique<Заданные_часы>(QDateTime(QDate(2026, 12, 21), QTime(10, 0, 0)));
+    с.случай = std::make_unique<Заданный_случай>(1);
+    с.журнал = std::make_unique<Записывающий_журнал>();
+    с.принтер = std::make_unique<Записывающий_принтер>();
+}
+
+// A fresh program at the given display size, registered and started on Тит.
+void Начать(const QSize& размер) {
+    Приложение& п = Приложение::Текущее();
+    Модуль1::Сбросить();
+    п.Сбросить();
+    Подготовить_службы();
+    Раскладка::Текущая().Задать(false);
+    п.Задать_дисплей(размер.width(), размер.height());
+    разделы::Зарегистрировать_все_экраны();
+    п.Окно()->show();
+}
+
+// The surname typed key by key into the focused box of Тит, as the pupil would.
+void Набрать(Экран& экран, const QString& текст) {
+    for (QChar знак : текст) {
+        Элемент* фокус = экран.Фокус();
+        QWidget* цель = фокус && фокус->Виджет() ? фокус->Виджет() : экран.Виджет();
+        const int клавиша = знак.toUpper().unicode();
+        QKeyEvent e(QEvent::KeyPress, клавиша, знак.isUpper() ? Qt::ShiftModifier : Qt::NoModifier, QString(знак));
+        QCoreApplication::sendEvent(цель, &e);
+    }
+}
+
+bool Сохранить(const QString& путь) {
+    QCoreApplication::processEvents();
+    if (!Приложение::Текущее().Окно()->grab().save(путь)) {
+        Вывести(stderr, QStringLiteral("cannot write %1").arg(путь));
+        return false;
+    }
+    Вывести(stdout, путь);
+    return true;
+}
+
+bool Снять(const QString& имя, const QSize& размер, const QDir& папка) {
+    Начать(размер);
+    Приложение& п = Приложение::Текущее();
+    if (!п.Известен(имя)) {
+        Вывести(stderr, QStringLiteral("no screen %1").arg(имя));
+        return false;
+    }
+    Экран& тит = Screens(QStringLiteral("Тит"));
+    тит.Show();
+    Набрать(тит, QStringLiteral("Иванов"));
+    if (тит.Найти(QStringLiteral("Text1")) && тит(QStringLiteral("Text1")).Text() != QStringLiteral("Иванов"))
+        Вывести(stderr, QStringLiteral("%1: the surname box holds \"%2\"").arg(имя, тит(QStringLiteral("Text1")).Text()));
+    Экран& экран = Screens(имя);
+    if (&экран != &тит) экран.Show();
+    if (п.Завершено()) {
+        Вывести(stderr, QStringLiteral("%1: the program ended while the screen was shown").arg(имя));
+        return false;
+    }
+    bool ok = Сохранить(папка.filePath(имя + QStringLiteral("-1-start.png")));
+    экран.Показать_всё_для_галереи();
+    ok = Сохранить(папка.filePath(имя + QStringLiteral("-2-full.png"))) && ok;
+    return ok;
+}
+
+void Справка() {
+    std::fprintf(stderr, "usage: ortivel-gallery [--size WxH ...] --out DIR [--screen NAME ...]\n"
+                         "  --size defaults to 1024x768 and may be given several times (a folder per size)\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication приложение(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("ortivel-gallery"));
+
+    std::vector<QSize> размеры;
+    QString выход;
+    QStringList экраны;
+    const QStringList а = QApplication::arguments();
+    const QRegularExpression вид_размера(QStringLiteral("^(\\d+)x(\\d+)$"));
+    for (qsizetype i = 1; i < а.size(); ++i) {
+        if (а[i] == QLatin1String("--size") && i + 1 < а.size()) {
+            const auto m = вид_размера.match(а[++i]);
+            if (!m.hasMatch() || m.captured(1).toInt() < 100 || m.captured(2).toInt() < 100) {
+                Вывести(stderr, QStringLiteral("bad size %1").arg(а[i]));
+                return 2;
+            }
+            размеры.emplace_back(m.captured(1).toInt(), m.captured(2).toInt());
+        } else if (а[i] == QLatin1String("--out") && i + 1 < а.size()) {
+            выход = а[++i];
+        } else if (а[i] == QLatin1String("--screen") && i + 1 < а.size()) {
+            // --screen A B C and --screen A --screen B both name several screens.
+            while (i + 1 < а.size() && !а[i + 1].startsWith(QLatin1String("--"))) экраны << а[++i];
+        } else {
+            Справка();
+            return 2;
+        }
+    }
+    if (выход.isEmpty()) {
+        Справка();
+        return 2;
+    }
+    if (размеры.empty()) размеры.emplace_back(1024, 768);
+
+    Приложение& п = Приложение::Текущее();
+    п.При_завершении = [] {};
+    п.При_сообщении = [](const QString&) {};
+    shell::Сообщить_о_печати = [](const Итог_печати&) {};
+
+    if (экраны.isEmpty()) {
+        Начать(размеры.front());
+        экраны = п.Известные();
+    }
+
+    bool всё_хорошо = true;
+    for (const QSize& размер : размеры) {
+        QDir папка(выход);
+        if (размеры.size() > 1) папка.setPath(папка.filePath(QStringLiteral("%1x%2").arg(размер.width()).arg(размер.height())));
+        if (!QDir().mkpath(папка.path())) {
+            Вывести(stderr, QStringLiteral("cannot create %1").arg(папка.path()));
+            return 1;
+        }
+        for (const QString& имя : экраны) {
+            try {
+                всё_хорошо = Снять(имя, размер, папка) && всё_хорошо;
+            } catch (const std::exception& e) {
+                Вывести(stderr, QStringLiteral("%1: %2").arg(имя, QString::fromUtf8(e.what())));
+                всё_хорошо = false;
+            }
+        }
+    }
+    п.Сбросить();
+    return всё_хорошо ? 0 : 1;
+}

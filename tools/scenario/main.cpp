@@ -1,0 +1,25 @@
+// ortivel-scenario FILE: plays one scenario against the program's screens headless.
+// Exit code 0 when every command passed, 1 at the first failed one, 2 for a malformed file.
+#include "platform/forms.h"
+#include "tools/scenario/runner.h"
+
+#include <QApplication>
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication приложение(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("ortivel-scenario"));
+
+    const QStringList аргументы = QApplication::arguments().mid(1);
+    if (аргументы.size() != 1 || аргументы[0].startsWith(u'-')) {
+        std::fprintf(stderr, "usage: ortivel-scenario FILE\n");
+        return сценарий::Ошибка_файла;
+    }
+    const сценарий::Итог итог = сценарий::Выполнить_файл(аргументы[0]);
+    std::fprintf(итог.код == сценарий::Успех ? stdout : stderr, "%s\n", итог.сообщение.toUtf8().constData());
+
+    // The screens go while the application still exists.
+    формы::Приложение::Текущее().Сбросить();
+    return итог.код;
+}
