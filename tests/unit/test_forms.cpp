@@ -21,6 +21,8 @@ struct Случай_переноса {
     QStringList ожидается;
 };
 
+void PrintTo(const Случай_переноса& с, std::ostream* os) { *os << '"' << с.текст << "\" in " << с.ширина; }
+
 class Перенос : public ::testing::TestWithParam<Случай_переноса> {};
 
 TEST_P(Перенос, КакУWindowsНадписи) {
@@ -48,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A word wider than the line is cut between characters.
         Случай_переноса{"abcdefgh", 3, {"abc", "def", "gh"}},
         // Trailing blanks of the last line stay (they count for a centred or sized label).
-        Случай_переноса{" ab ", 10, {" ab "}}));
+        Случай_переноса{" ab ", 10, {" ab "}}),
+    [](const ::testing::TestParamInfo<Случай_переноса>& info) { return "n" + std::to_string(info.index); });
 
 class Формы : public ::testing::Test {
 protected:
