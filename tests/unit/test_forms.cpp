@@ -270,6 +270,33 @@ TEST_F(Формы, ДвижениеМышиНадНедоступнымИдёт�
     EXPECT_EQ(над_кнопкой, 0);
 }
 
+TEST_F(Формы, ЩелчокПоОткрытойЧастиНижнегоЭкранаВыводитЕгоВперёдИДоходитДоКнопки) {
+    Экран& низ = Новый("Низ", {Кнопка("K", "k").Место(12000, 9000).Размер(1500, 600).Таб(0)});
+    Экран& верх = Новый("Верх", {Кнопка("B", "b").Таб(0)});
+    QStringList журнал;
+    низ.Activate = [&] { журнал << "Низ.Activate"; };
+    низ("K").Click = [&] { журнал << "K.Click"; };
+    низ.Show();
+    низ.SetWidth(Экран::W());
+    низ.SetHeight(Экран::H());
+    верх.Show();
+    верх.Move(0, 0);
+    верх.SetWidth(6000);
+    верх.SetHeight(4000);
+    журнал.clear();
+    QWidget* окно = Приложение::Текущее().Окно();
+    const QPoint точка = низ("K").Виджет()->mapTo(окно, низ("K").Виджет()->rect().center());
+    QWidget* под = окно->childAt(точка);
+    ASSERT_EQ(под, низ("K").Виджет());  // the smaller screen on top leaves it uncovered
+    const QPointF местная = под->mapFrom(окно, точка);
+    QMouseEvent нажатие(QEvent::MouseButtonPress, местная, QPointF(точка), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent отпускание(QEvent::MouseButtonRelease, местная, QPointF(точка), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(под, &нажатие);
+    QCoreApplication::sendEvent(под, &отпускание);
+    EXPECT_EQ(журнал, (QStringList{"Низ.Activate", "K.Click"}));
+    EXPECT_EQ(Приложение::Текущее().Передний(), &низ);
+}
+
 TEST(Цвета, BGRИСистемные) {
     EXPECT_EQ(В_цвет(0xFF0000), QColor(0, 0, 255));
     EXPECT_EQ(В_цвет(0x0000FF), QColor(255, 0, 0));
