@@ -19,6 +19,8 @@ public:
     void Переключить() { Задать(!русская_); }
 
     // The character that the key which gave `символ` on the US layout gives on the current one.
+    // A Cyrillic letter shows that the system layout is Russian already: from then on, until a
+    // Latin letter comes again, punctuation passes unchanged too, so it is not turned twice.
     QChar Перевести(QChar символ) const;
     // The same key on the standard Russian layout (independent of the current layout).
     static QChar Русский_символ_клавиши(QChar символ_US);
@@ -28,6 +30,7 @@ public:
 
 private:
     bool русская_ = false;
+    mutable bool система_русская_ = false;
 };
 
 }  // namespace формы

@@ -217,8 +217,13 @@ TEST_F(Формы, РусскаяРаскладкаПрограммыВПоля�
     э.Show();
     Раскладка::Текущая().Задать(true);
     for (QChar c : QString("Ye,")) Клавиша(э, Qt::Key_unknown, QString(c));
-    Раскладка::Текущая().Задать(false);
     EXPECT_EQ(э("Ответ").Text(), QString::fromUtf8("Нуб"));
+    // Letters that already arrive Cyrillic: the system layout is Russian, its punctuation stays.
+    э("Ответ").SetText({});
+    for (QChar c : QString::fromUtf8("ф.,")) Клавиша(э, Qt::Key_unknown, QString(c));
+    for (QChar c : QString("a.")) Клавиша(э, Qt::Key_unknown, QString(c));
+    Раскладка::Текущая().Задать(false);
+    EXPECT_EQ(э("Ответ").Text(), QString::fromUtf8("ф.,фю"));
 }
 
 TEST_F(Формы, АвторазмерНадписиДержитЛевоИРастётВправо) {
