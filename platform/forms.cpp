@@ -125,6 +125,14 @@ std::shared_ptr<Изображение> Нарисованная(double шири
     return std::make_shared<Рисунок_кодом>(ширина, высота, std::move(рисунок));
 }
 
+std::shared_ptr<Изображение> Рисунок_в_твипах(double ширина, double высота, std::function<void(QPainter&)> рисунок) {
+    return Нарисованная(ширина, высота, [ширина, высота, рисунок](QPainter& p, const QRectF& куда) {
+        p.translate(куда.topLeft());
+        p.scale(куда.width() / ширина, куда.height() / высота);
+        рисунок(p);
+    });
+}
+
 // ---------------------------------------------------------------------------------------------
 // Descriptions with the toolkit's defaults
 

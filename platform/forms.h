@@ -56,6 +56,8 @@ std::shared_ptr<Изображение> Картинка_из_файла(const Q
 // Artwork drawn by code at a fixed natural size.
 std::shared_ptr<Изображение> Нарисованная(double ширина, double высота,
                                          std::function<void(QPainter&, const QRectF&)> рисунок);
+// The same, drawn in the picture's own twips: (0, 0)–(ширина, высота) covers whatever rectangle it is drawn into.
+std::shared_ptr<Изображение> Рисунок_в_твипах(double ширина, double высота, std::function<void(QPainter&)> рисунок);
 
 enum class Вид { Кнопка, Надпись, Поле, Рисунок, Рамка, Линия, Фигура };
 enum class Выравнивание { Слева, По_центру, Справа };

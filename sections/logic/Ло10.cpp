@@ -21,19 +21,6 @@ QFont Шрифт_твипов(double кегль_в_твипах, bool жирны
     return f;
 }
 
-// Draws in twips on a picture of the given natural size.
-template <class Ф>
-std::shared_ptr<Изображение> Рисунок_в_твипах(double w, double h, Ф рисунок) {
-    return Нарисованная(w, h, [w, h, рисунок](QPainter& p, const QRectF& куда) {
-        p.save();
-        p.setRenderHint(QPainter::Antialiasing);
-        p.translate(куда.topLeft());
-        p.scale(куда.width() / w, куда.height() / h);
-        рисунок(p);
-        p.restore();
-    });
-}
-
 // ---- The cost table: A–B 4, A–D 5, B–C 3, B–D 6; no route A–C, C–D ----
 const QStringList Станции = {"A", "B", "C", "D"};
 const std::map<QString, int> Стоимости = {{"AB", 4}, {"AD", 5}, {"BC", 3}, {"BD", 6}};

@@ -108,26 +108,17 @@ const QStringList Импликация = {
 const std::vector<Промежуток> Вне_3_5 = {{-Бесконечность, 3, false, false}, {5, Бесконечность, true, false}};
 
 std::shared_ptr<Изображение> Первое_объяснение() {
-    return Нарисованная(Ширина_рисунка, 1740, [](QPainter& p, const QRectF& куда) {
-        p.save();
-        p.setRenderHint(QPainter::Antialiasing);
-        p.translate(куда.topLeft());
-        p.scale(куда.width() / Ширина_рисунка, куда.height() / 1740);
+    return Рисунок_в_твипах(Ширина_рисунка, 1740, [](QPainter& p) {
         Карточка_фон(p, Ширина_рисунка, 1740);
         Строки(p, 120, Импликация);
         Нарисовать_прямую(p, {700, 6100, 1250, 0, 7.5, {3, 5}, Вне_3_5});
-        p.restore();
     });
 }
 
 // The second explanation lies in Frame1 under Label1, an opaque patch at 1020..1485 × 1230..1635
 // of this picture; the first number line starts right of it.
 std::shared_ptr<Изображение> Второе_объяснение() {
-    return Нарисованная(Ширина_рисунка, 3330, [](QPainter& p, const QRectF& куда) {
-        p.save();
-        p.setRenderHint(QPainter::Antialiasing);
-        p.translate(куда.topLeft());
-        p.scale(куда.width() / Ширина_рисунка, куда.height() / 3330);
+    return Рисунок_в_твипах(Ширина_рисунка, 3330, [](QPainter& p) {
         Карточка_фон(p, Ширина_рисунка, 3330);
         Строки(p, 100, Импликация);
         Нарисовать_прямую(p, {1650, 6300, 1150, 1.5, 7.5, {3, 5}, Вне_3_5});
@@ -136,7 +127,6 @@ std::shared_ptr<Изображение> Второе_объяснение() {
                               {{1, 3, false, false}, {5, Бесконечность, true, false}}});
         Строки(p, 2760, {"Значит, X лежит между 1 и 3 (или X>=5).",
                          "Из чисел 1, 2, 3, 4 подходит только X = 2."}, 260);
-        p.restore();
     });
 }
 
