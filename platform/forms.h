@@ -296,8 +296,14 @@ public:
     std::function<void()> MouseMove;
     std::function<void(int& код, int shift)> KeyDown;  // while the screen itself holds the focus
 
-    // Brings hidden parts into view for the gallery (explanations, leaving buttons).
-    virtual void Показать_всё_для_галереи() {}
+    // The states a pupil sees on this screen besides its first showing, for the gallery: each a
+    // name ("wrong-once", "right", ...) and the pupil's steps that lead there from the first
+    // showing, taken through the screen's own handlers.
+    struct Состояние_для_галереи {
+        QString имя;
+        std::function<void()> привести;
+    };
+    virtual std::vector<Состояние_для_галереи> Состояния_для_галереи() { return {}; }
 
     QWidget* Виджет() const { return виджет_; }
 

@@ -161,11 +161,9 @@ public:
         Э("Command4").Click = [] { Приложение::Текущее().Завершить(); };
     }
 
-    void Показать_всё_для_галереи() override {
-        Э("Image1").SetVisible(true);
-        Э("Label10").SetVisible(true);
-        Э("Command1").SetVisible(true);
-        Э("Command2").SetVisible(true);
+    std::vector<Состояние_для_галереи> Состояния_для_галереи() override {
+        return {{QStringLiteral("exit"), [this] { Э("Выход").Нажать(); }},
+                {QStringLiteral("print"), [this] { Э("Выход").Нажать(); Э("Command1").Нажать(); }}};
     }
 
 private:

@@ -184,10 +184,15 @@ public:
         (*this)(кРезультат).Click = [this] { уход_.Результат(неверных_); };
     }
 
-    void Показать_всё_для_галереи() override {
-        for (const QString& имя : {в_.объяснение1, в_.объяснение2, в_.подсказка, кВопросы, кДалее, кРезультат})
-            if (Элемент* э = Найти(имя)) э->SetVisible(true);
-        Сообщить(*this, тексты::Неверно_выбор);
+    std::vector<Состояние_для_галереи> Состояния_для_галереи() override {
+        std::vector<Элемент*> неверные;
+        for (int i = 1; i <= 4; ++i)
+            if (!Верный(i)) неверные.push_back(&(*this)(QStringLiteral("Отв%1").arg(i)));
+        Элемент* верный = &(*this)(QStringLiteral("Отв%1").arg(в_.верный));
+        return {{QStringLiteral("wrong-once"), [=] { неверные[0]->Нажать(); }},
+                {QStringLiteral("wrong-twice"), [=] { неверные[0]->Нажать(); неверные[1]->Нажать(); }},
+                {QStringLiteral("right-after-two"), [=] { неверные[0]->Нажать(); неверные[1]->Нажать(); верный->Нажать(); }},
+                {QStringLiteral("right"), [=] { верный->Нажать(); }}};
     }
 
 private:
@@ -273,10 +278,17 @@ public:
         (*this)(кРезультат).Click = [this] { уход_.Результат(неверных_); };
     }
 
-    void Показать_всё_для_галереи() override {
-        for (const QString& имя : {в_.объяснение1, в_.объяснение2, кВопросы, кДалее, кРезультат})
-            if (Элемент* э = Найти(имя)) э->SetVisible(true);
-        Сообщить(*this, тексты::Неверно_ввод);
+    std::vector<Состояние_для_галереи> Состояния_для_галереи() override {
+        auto ответить = [this](const QString& текст) {
+            (*this)(QStringLiteral("Ответ")).SetText(текст);
+            (*this)(QStringLiteral("ОК")).Нажать();
+        };
+        const QString неверный = QStringLiteral("?");
+        const QString верный = в_.принятые.value(0);
+        return {{QStringLiteral("wrong-once"), [=] { ответить(неверный); }},
+                {QStringLiteral("wrong-twice"), [=] { ответить(неверный); ответить(неверный); }},
+                {QStringLiteral("right-after-two"), [=] { ответить(неверный); ответить(неверный); ответить(верный); }},
+                {QStringLiteral("right"), [=] { ответить(верный); }}};
     }
 
 private:

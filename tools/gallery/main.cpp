@@ -3,7 +3,8 @@
 // Renders every registered screen (or the named ones) to PNG, each from a fresh run of the
 // program: Тит shown first with the surname "Иванов" typed, then the screen itself.
 //   DIR/<NAME>-1-start.png   the program window as the screen first appears
-//   DIR/<NAME>-2-full.png    after Показать_всё_для_галереи (explanations, leaving buttons)
+//   DIR/<NAME>-<k>-<state>.png  each state the screen names (wrong once, right, ...), reached by
+//                            the pupil's steps from a fresh program
 // With several sizes each size gets its own folder DIR/<W>x<H>/. Recording services stand in for
 // sound, log and printer, so nothing plays or prints.
 #include "platform/forms.h"
@@ -90,8 +91,18 @@ bool Снять(const QString& имя, const QSize& размер, const QDir& п
         return false;
     }
     bool ok = Сохранить(папка.filePath(имя + QStringLiteral("-1-start.png")));
-    экран.Показать_всё_для_галереи();
-    ok = Сохранить(папка.filePath(имя + QStringLiteral("-2-full.png"))) && ok;
+    // Each further state from a fresh program, reached by the pupil's own steps.
+    const auto состояния = экран.Состояния_для_галереи();
+    for (size_t i = 0; i < состояния.size(); ++i) {
+        Начать(размер);
+        Экран& т = Screens(QStringLiteral("Тит"));
+        т.Show();
+        Набрать(т, QStringLiteral("Иванов"));
+        Экран& э = Screens(имя);
+        if (&э != &т) э.Show();
+        э.Состояния_для_галереи()[i].привести();
+        ok = Сохранить(папка.filePath(QStringLiteral("%1-%2-%3.png").arg(имя).arg(i + 2).arg(состояния[i].имя))) && ok;
+    }
     return ok;
 }
 
