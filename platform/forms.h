@@ -107,6 +107,7 @@ struct Описание {
     Описание& Перенос(bool v = true) { wordwrap = v; return *this; }
     Описание& Непрозрачный(bool v = true) { opaque = v; return *this; }
     Описание& Рамочка(bool v = true) { border = v; return *this; }
+    Описание& Слева() { align = Выравнивание::Слева; return *this; }
     Описание& По_центру() { align = Выравнивание::По_центру; return *this; }
     Описание& Справа() { align = Выравнивание::Справа; return *this; }
     Описание& Картинка(std::shared_ptr<Изображение> v, bool растянуть = false) { рисунок = std::move(v); stretch = растянуть; return *this; }

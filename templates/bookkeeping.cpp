@@ -57,17 +57,68 @@ bool Сравнение_текста(const QString& ответ, const QStringLis
     return false;
 }
 
-Раздел Логика() {
-    return {&Модуль1::Открыто_Ло, Модуль1::Был_Ло.data(), 46, QStringLiteral("ЛО")};
+namespace таб {
+const QStringList С_Отв2 = {"Отв2", "Отв3", "Отв4", "Отв1", "Далее", "Результат", "Не_знаю", "Вопросы"};
+const QStringList С_Не_знаю = {"Не_знаю", "Результат", "Далее", "Отв1", "Отв4", "Отв3", "Отв2", "Вопросы"};
+const QStringList С_Вопросов = {"Вопросы", "Не_знаю", "Результат", "Далее", "Отв1", "Отв4", "Отв3", "Отв2"};
+const QStringList Ввод_ОК_вторым = {"Ответ", "ОК", "Вопросы", "Результат", "Далее"};
+const QStringList Ввод_ОК_последним = {"Ответ", "Далее", "Результат", "Вопросы", "ОК"};
+}  // namespace таб
+
+Пара_объяснений Пара(double ширина1, double высота1, double ширина2, double высота2, const QString& первое,
+                     const QString& добавка, const Оформление_карточки& вид) {
+    return {ширина1, высота1, ширина2, высота2, первое, первое + QStringLiteral("\n") + добавка, вид};
 }
 
-// ---- Layout formulas ----
-Формула Центр() { return [](const Р& р) { return (р.W - р.w) * 0.5; }; }
-Формула Остаток_W(double доля, double плюс) { return [=](const Р& р) { return (р.W - р.w) * доля + плюс; }; }
-Формула Остаток_H(double доля, double плюс) { return [=](const Р& р) { return (р.H - р.h) * доля + плюс; }; }
-Формула Доля_W(double доля, double плюс) { return [=](const Р& р) { return р.W * доля + плюс; }; }
-Формула Доля_H(double доля, double плюс) { return [=](const Р& р) { return р.H * доля + плюс; }; }
-Формула Число(double значение) { return [=](const Р&) { return значение; }; }
+Пара_объяснений Две(double ширина1, double высота1, double ширина2, double высота2, const QString& первое,
+                    const QString& второе, const Оформление_карточки& вид) {
+    return {ширина1, высота1, ширина2, высота2, первое, второе, вид};
+}
+
+// ---- Sections ----
+QString Раздел::Список(int номер) const {
+    QString список;
+    for (const auto& [первый, имя] : списки)
+        if (номер >= первый) список = имя;
+    return список;
+}
+
+namespace {
+void Заполнить(const Раздел& р, Вопрос& в, int номер) {
+    в.раздел = &р;
+    в.номер = номер;
+    в.имя = р.префикс + QString::number(номер);
+    в.список = р.Список(номер);
+    в.метка = QStringLiteral("Label") + QString::number(номер);
+    if (р.умолчания) р.умолчания(в);
+}
+}  // namespace
+
+Вопрос_выбора Раздел::Выбор(int номер) const {
+    Вопрос_выбора в;
+    в.вид = Вид_вопроса::Выбор;
+    в.таб = таб::С_Отв2;
+    Заполнить(*this, в, номер);
+    return в;
+}
+
+Вопрос_ввода Раздел::Ввод(int номер) const {
+    Вопрос_ввода в;
+    в.вид = Вид_вопроса::Ввод;
+    в.моменты.кол_вопросов = Момент::При_загрузке;
+    в.запись = Форма_записи::Без_отступа;
+    в.таб = таб::Ввод_ОК_вторым;
+    Заполнить(*this, в, номер);
+    return в;
+}
+
+Описание Метка(int номер, const QString& caption, double left, double top, uint32_t цвет) {
+    return формы::Надпись(QStringLiteral("Label") + QString::number(номер), caption)
+        .Место(left, top)
+        .Шрифт_(QStringLiteral("Arial"), 11.25)
+        .Цвет(цвет)
+        .Авторазмер();
+}
 
 // ---- The usual controls ----
 Описание Кнопка_ответа(const QString& имя, const QString& caption, double ширина, double высота) {
@@ -108,6 +159,15 @@ bool Сравнение_текста(const QString& ответ, const QStringLis
     return формы::Рисунок(имя, Карточка(ширина, высота, текст, оформление)).Скрыт();
 }
 
+Описание Условие(const QString& caption, double ширина, double высота, const QString& имя) {
+    return формы::Надпись(имя, caption)
+        .Размер(ширина, высота)
+        .Шрифт_(QStringLiteral("Arial"), 13.5)
+        .Цвет(0xC00000)
+        .По_центру()
+        .Перенос();
+}
+
 Описание Поле_ответа() {
     return формы::Поле(QStringLiteral("Ответ"))
         .Размер(1812, 372)
@@ -122,6 +182,22 @@ bool Сравнение_текста(const QString& ответ, const QStringLis
         .Размер(1092, 372)
         .Фон(0xE0E0E0)
         .Шрифт_(QStringLiteral("MS Sans Serif"), 12);
+}
+
+std::vector<Описание> Сетка_надписей(const Описание& образец, const std::vector<double>& левые,
+                                     const std::vector<double>& верхние,
+                                     const std::vector<std::vector<Клетка_сетки>>& строки) {
+    std::vector<Описание> клетки;
+    for (size_t r = 0; r < строки.size() && r < верхние.size(); ++r)
+        for (size_t c = 0; c < строки[r].size() && c < левые.size(); ++c) {
+            const Клетка_сетки& к = строки[r][c];
+            Описание о = образец;
+            const qsizetype скобка = к.имя.indexOf(u'(');
+            if (скобка > 0) о.Имя(к.имя.left(скобка), к.имя.mid(скобка + 1).chopped(1).toInt());
+            else о.Имя(к.имя);
+            клетки.push_back(о.Текст(к.текст).Место(левые[c], верхние[r]));
+        }
+    return клетки;
 }
 
 }  // namespace шаблоны

@@ -1,17 +1,25 @@
 // The screen templates of the practice sections: the section list (Экран_раздела), the
 // multiple-choice question (Экран_выбора) and the typed-answer question (Экран_ввода).
-// Each template implements its handlers once; a screen of a section is an instance given as
-// data: its controls, texts, answers, parameters and layout rows.
+//
+// Each template implements its handlers once. A section states once, in its table (Раздел), its
+// counter, opened-array, threshold and lists and what its questions share; a question screen is
+// then its content and its departures: `auto в = Логика().Выбор(1);` gives the question Ло1 with
+// its name, list, label, counters and the section's defaults, and the screen's file adds its
+// statement, answers, explanations and whatever it does differently.
 #pragma once
 
 #include "platform/forms.h"
 #include "templates/card.h"
+#include "templates/layout.h"
 
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <variant>
 #include <vector>
 
 namespace шаблоны {
@@ -19,29 +27,6 @@ namespace шаблоны {
 using формы::Описание;
 using формы::Экран;
 using формы::Элемент;
-
-// ---------------------------------------------------------------------------------------------
-// Layout rows: evaluated in order at Load (questions) or Activate (lists); a row reads the current
-// Top, Height, ... of controls placed before it.
-struct Р {
-    const Экран& экран;
-    double W, H;          // the display, twips
-    double w, h;          // the control's own width and height
-    const Элемент& operator()(const QString& имя) const { return экран(имя); }
-};
-using Формула = std::function<double(const Р&)>;
-struct Строка_раскладки {
-    QString имя;          // a control; "Ответы" on a choice screen is the whole answer row
-    Формула left;         // empty: Left is left as it is
-    Формула top;          // empty: Top is left as it is
-};
-// Common formulas.
-Формула Центр();                          // (W − w) · 0.5
-Формула Остаток_W(double доля, double плюс = 0);  // (W − w) · доля + плюс
-Формула Остаток_H(double доля, double плюс = 0);  // (H − h) · доля + плюс
-Формула Доля_W(double доля, double плюс = 0);     // W · доля + плюс
-Формула Доля_H(double доля, double плюс = 0);     // H · доля + плюс
-Формула Число(double значение);                   // a fixed value
 
 // ---------------------------------------------------------------------------------------------
 // Bookkeeping of a practice question.
@@ -75,83 +60,190 @@ QString Верно_с_попытки(int неверных, const QString& бук
 }  // namespace тексты
 
 // ---------------------------------------------------------------------------------------------
-// A section: its counter, its opened-array and its threshold, shared by a list and its questions.
-struct Раздел {
-    int16_t* счётчик;     // Открыто_Ло, ...
-    int16_t* был;         // the opened-array, indexed by question number (Был_Ло.data())
-    int порог;            // Порог_раздела
-    QString список;       // the list screen, "ЛО"
-};
-Раздел Логика();          // Открыто_Ло, Был_Ло, 46, "ЛО"
+// What a question fixes for itself and a section sets once for most of its questions.
 
+enum class Вид_вопроса { Выбор, Ввод };
 enum class Момент { При_загрузке, При_верном_ответе };
 enum class Порядок_далее { Сначала_учесть, Сначала_перейти };
+
+// When each of a question's three counts is made.
+struct Моменты {
+    Момент кол_вопросов = Момент::При_верном_ответе;   // Кол_вопросов
+    Момент счётчик = Момент::При_загрузке;             // the section counter (Открыто_Ло, ...)
+    Момент был = Момент::При_загрузке;                 // its element of the opened-array
+};
+
+// Tab orders of the controls that take the focus, first to last. The first of them that can
+// take the focus holds it when the screen opens.
+namespace таб {
+extern const QStringList С_Отв2;      // Отв2 Отв3 Отв4 Отв1 Далее Результат Не_знаю Вопросы
+extern const QStringList С_Не_знаю;   // Не_знаю Результат Далее Отв1 Отв4 Отв3 Отв2 Вопросы
+extern const QStringList С_Вопросов;  // Вопросы Не_знаю Результат Далее Отв1 Отв4 Отв3 Отв2
+extern const QStringList Ввод_ОК_вторым;     // Ответ ОК Вопросы Результат Далее
+extern const QStringList Ввод_ОК_последним;  // Ответ Далее Результат Вопросы ОК
+}  // namespace таб
+
+// The widths of Отв1–Отв4 and Не_знаю.
+using Ширины_ряда = std::array<double, 5>;
+inline constexpr Ширины_ряда Узкий_ряд = {1332, 1452, 1572, 1812, 972};
+inline constexpr Ширины_ряда Широкий_ряд = {1572, 1932, 1692, 2172, 1452};
+
+// Two explanation cards: the second drawn in front of the first.
+struct Пара_объяснений {
+    double ширина1 = 0, высота1 = 0, ширина2 = 0, высота2 = 0;
+    QString первое, второе;
+    Оформление_карточки вид;
+};
+// The second explanation repeats the first and goes on: its text is the first's, a line break
+// and `добавка` (which starts with "\n" where a blank line parts them).
+Пара_объяснений Пара(double ширина1, double высота1, double ширина2, double высота2, const QString& первое,
+                     const QString& добавка, const Оформление_карточки& вид = {});
+// Two explanations of their own texts.
+Пара_объяснений Две(double ширина1, double высота1, double ширина2, double высота2, const QString& первое,
+                    const QString& второе, const Оформление_карточки& вид = {});
+
+struct Раздел;
+class Экран_вопроса;
+
+// Hooks for the few steps a screen adds to its template; an answer hook gets the pressed control.
+using Шаг = std::function<void(Экран_вопроса&)>;
+using Шаг_ответа = std::function<void(Экран_вопроса&, Элемент& нажатая)>;
+
+// What every practice question screen is.
+struct Вопрос {
+    Вид_вопроса вид = Вид_вопроса::Выбор;
+    const Раздел* раздел = nullptr;
+    int номер = 0;               // its number and its element of the opened-array
+    QString имя;                 // "Ло1": the screen and its list entries
+    QString список;              // its list screen, "ЛО"
+    QString метка;               // its label on the list screen, "Label1"
+    QString caption = QStringLiteral("Form1");
+    uint32_t фон = 0xC0FFFF;
+    Моменты моменты;
+    Форма_записи запись = Форма_записи::С_отступом;
+    Порядок_далее далее = Порядок_далее::Сначала_учесть;
+    QString объяснение1 = QStringLiteral("Image1");
+    QString объяснение2 = QStringLiteral("Image2");
+    QString подсказка = QStringLiteral("Label2");   // "Попробуйте ответить ещё раз"
+    QString условие = QStringLiteral("Вопрос");     // the statement; the typed answer row stands under it
+    std::optional<Пара_объяснений> объяснения;     // two cards named объяснение1 and объяснение2
+    // The screen's own controls, front to back, behind the standard buttons and in front of the
+    // explanation cards and the message; one named like a standard control replaces it.
+    std::vector<Описание> элементы;
+    QStringList таб;             // the tab order; the other controls take no focus
+    Раскладка раскладка_раздела; // the section's rows, merged over the template's
+    Раскладка раскладка;         // the screen's rows, merged over both
+    QString кнопка_отмены = QStringLiteral("Далее");   // Esc, once it is shown
+    Шаг при_создании, после_загрузки, при_активации;
+    Шаг_ответа после_верного, после_неверного;
+};
+
+// Экран_выбора: a multiple-choice question.
+struct Вопрос_выбора : Вопрос {
+    QStringList ответы;          // the captions of Отв1–Отв4
+    Ширины_ряда ширины = Узкий_ряд;
+    double высота = 492;         // of the answer row
+    uint32_t фон_ответов = 0xFFC0FF;
+    int верный = 1;              // 1..4: which of Отв1–Отв4 is right
+    std::vector<int> также_верные;   // answers that say the same as the right one, where a question has them
+    double сдвиг_не_знаю = 4368;  // offset of Не_знаю in the answer row (4368 or 5000)
+    bool не_знаю_гасит_себя = true;
+    QString кнопка_по_умолчанию = QStringLiteral("Отв4");  // Enter, when nothing else takes it
+    Шаг_ответа после_не_знаю;
+};
+
+// Экран_ввода: a typed-answer question.
+struct Вопрос_ввода : Вопрос {
+    QStringList принятые;        // Сравнение_текста against each
+};
+
+// ---------------------------------------------------------------------------------------------
+// A section: its counter, opened-array, threshold and lists, and what its questions share.
+struct Раздел {
+    QString префикс;                                // question N is the screen префикс + N
+    std::vector<std::pair<int, QString>> списки;    // the first question number of each list, and the list
+    int16_t* счётчик = nullptr;                     // Открыто_Ло, ...
+    int16_t* был = nullptr;                         // the opened-array, indexed by question number
+    int порог = 0;                                  // Порог_раздела
+    bool скрыть_случайный_в_конце = false;          // "Далее" at the threshold hides the list's Command1
+    // The section's defaults by kind (в.вид) and number (в.номер).
+    std::function<void(Вопрос&)> умолчания;
+
+    QString Список(int номер) const;
+    Вопрос_выбора Выбор(int номер) const;
+    Вопрос_ввода Ввод(int номер) const;
+};
+
+// ---------------------------------------------------------------------------------------------
+// A question screen: the wiring every practice question shares. Hooks reach the screen through it.
+class Экран_вопроса : public Экран {
+public:
+    Экран_вопроса(const Вопрос& в);
+
+    const Вопрос& Данные() const { return в_; }
+    int Неверных() const { return неверных_; }     // Неверных_попыток
+    void Добавить_неверную();
+    bool Отвечен() const { return отвечен_; }
+
+    // The leaving buttons' bookkeeping: the entry (step a), the label greyed (step b).
+    void Учесть() const;
+    void Погасить() const;
+
+protected:
+    void Построить(const std::vector<Описание>& стандартные, const Раскладка& раскладка,
+                   std::vector<std::pair<QString, QStringList>> группы = {});
+    void Засчитать(Момент момент);
+    void Верно_общее(Элемент& нажатая);   // the counts of a right answer and its hook
+    void Неверно_общее();                 // the count, the cue and the explanation
+    void Сообщить(const QString& текст);
+
+private:
+    void Загрузка();
+    void Вопросы();
+    void Далее();
+    void Результат();
+
+    const Вопрос& в_;
+    Разметка разметка_;
+    int16_t неверных_ = 0;
+    bool отвечен_ = false;
+};
+
+std::unique_ptr<Экран> Экран_выбора(const Вопрос_выбора& вопрос);
+std::unique_ptr<Экран> Экран_ввода(const Вопрос_ввода& вопрос);
+
+// The data of a question, as its screen file gives it; a section registers its questions by
+// number from the first one on.
+using Данные_вопроса = std::variant<Вопрос_выбора (*)(), Вопрос_ввода (*)()>;
+void Зарегистрировать_вопросы(const Раздел& раздел, int первый, const std::vector<Данные_вопроса>& вопросы);
 
 // ---------------------------------------------------------------------------------------------
 // Экран_раздела: the list of a section.
 struct Список_раздела {
     QString имя;                 // "ЛО"
-    QString caption;             // window caption
+    QString caption = QStringLiteral("Form1");
     uint32_t фон = 0xC0FFFF;
-    Раздел раздел;
-    int первый = 1, последний = 19;   // the question numbers of this list
-    QString префикс;             // question N is the screen префикс + N ("Ло")
-    QString префикс_метки = QStringLiteral("Label");  // question N's label is префикс_метки + (N − сдвиг_метки)
-    int сдвиг_метки = 0;
-    QString звук_активации;      // a cue at every Activate, or empty
-    std::vector<Описание> элементы;   // Command1, Результат, the title and the question labels
-    std::vector<Строка_раскладки> раскладка;   // at every Activate, after the threshold test
+    const Раздел* раздел = nullptr;
+    int первый = 1, последний = 1;   // the question numbers of this list; label N shows question N
+    QString звук_активации;      // a cue at every Activate after the threshold test, or empty
+    QString звук_результата;     // a cue of its own when "Результат" is pressed, or empty
+    double ширина_случайных = 4080, высота_кнопок = 465, ширина_результата = 1560;
+    std::vector<Описание> элементы;   // the title and the question labels
+    Раскладка раскладка;         // merged over the list's rows: Результат and Command1 at 0.9·H
 };
 std::unique_ptr<Экран> Экран_раздела(const Список_раздела& список);
 // The random draw of a list: uniform among its unopened questions; when none is left, the
 // results are shown as at the section's end.
 void Вытянуть_вопрос(const Список_раздела& список);
 
-// ---------------------------------------------------------------------------------------------
-// Hooks for the few steps that a screen adds to its template.
-using Шаг = std::function<void(Экран&)>;
-
-// What every practice question screen fixes for itself.
-struct Вопрос {
-    QString имя;                 // "Ло1": the screen and its list entries
-    QString caption = QStringLiteral("Form1");
-    uint32_t фон = 0xC0FFFF;
-    Раздел раздел;
-    int номер = 0;               // its element of the opened-array
-    QString метка;               // its label on the list screen, "Label1"
-    Момент кол_вопросов = Момент::При_загрузке;
-    Форма_записи запись = Форма_записи::С_отступом;
-    Порядок_далее далее = Порядок_далее::Сначала_учесть;
-    QString объяснение1 = QStringLiteral("Image1");
-    QString объяснение2 = QStringLiteral("Image2");
-    std::vector<Описание> элементы;   // every control, front to back
-    std::vector<Строка_раскладки> раскладка;
-    QString кнопка_отмены = QStringLiteral("Далее");       // Esc
-    Шаг после_загрузки, после_верного, после_неверного;
-};
-
-// Экран_выбора: a multiple-choice question.
-struct Вопрос_выбора : Вопрос {
-    bool не_знаю_гасит_себя = true;
-    int верный = 1;              // 1..4: which of Отв1–Отв4 is right
-    std::vector<int> также_верные;   // answers that say the same as the right one, where a question has them
-    QString подсказка = QStringLiteral("Label2");   // "Попробуйте ответить ещё раз"
-    double сдвиг_не_знаю = 4368;  // offset of Не_знаю in the answer row (4368 or 5000)
-    QString кнопка_по_умолчанию = QStringLiteral("Отв4");  // Enter, when nothing else takes it
-    Шаг после_не_знаю;
-};
-std::unique_ptr<Экран> Экран_выбора(const Вопрос_выбора& вопрос);
-
-// Экран_ввода: a typed-answer question. Its entries have no indent unless it says otherwise.
-struct Вопрос_ввода : Вопрос {
-    Вопрос_ввода() { запись = Форма_записи::Без_отступа; }
-    QStringList принятые;        // Сравнение_текста against each
-};
-std::unique_ptr<Экран> Экран_ввода(const Вопрос_ввода& вопрос);
+// A question label of a list: Arial 11.25 pt, transparent, sized to its caption; it shows
+// question `номер` (Label<номер>).
+Описание Метка(int номер, const QString& caption, double left, double top,
+               uint32_t цвет = формы::Цвет_текста_окна);
 
 // ---------------------------------------------------------------------------------------------
-// The usual controls of the question templates, with their design values; a screen adjusts them
-// with the description's setters (size, tab order, colours) where it differs.
+// The standard controls of the question templates, with their design values; a screen that
+// departs from one lists it in its controls, built from these.
 Описание Кнопка_ответа(const QString& имя, const QString& caption, double ширина, double высота = 492);
 Описание Кнопка_не_знаю(double ширина = 972, double высота = 492);
 Описание Кнопка_ухода(const QString& имя);          // "Вопросы", "Далее", "Результат": hidden
@@ -161,5 +253,21 @@ std::unique_ptr<Экран> Экран_ввода(const Вопрос_ввода&
                     const Оформление_карточки& оформление = {});  // a hidden text card
 Описание Поле_ответа();                              // Ответ
 Описание Кнопка_ОК();                                // ОК, "ОК" in Cyrillic letters
+
+// A statement label as most screens have it: &HC00000 on the screen's colour, Arial 13.5 pt,
+// centred and wrapped at its width.
+Описание Условие(const QString& caption, double ширина, double высота, const QString& имя = QStringLiteral("Вопрос"));
+
+
+// A grid of bordered labels (a table of cells), each cell a label of the style of `образец` at
+// the crossing of its column's left and its row's top; a cell named "Label3(1)" is element 1 of
+// the control array Label3.
+struct Клетка_сетки {
+    QString имя;
+    QString текст;
+};
+std::vector<Описание> Сетка_надписей(const Описание& образец, const std::vector<double>& левые,
+                                     const std::vector<double>& верхние,
+                                     const std::vector<std::vector<Клетка_сетки>>& строки);
 
 }  // namespace шаблоны

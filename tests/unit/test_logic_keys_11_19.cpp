@@ -1,6 +1,6 @@
 // Answer keys of the logic questions Ло11–Ло19, each worked out here on its own (a rule checker,
-// an enumeration, a small simulation) and compared with the key that the screen holds.
-#include "sections/logic/logic.h"
+// an enumeration, a small simulation) and compared with what the screen accepts.
+#include "screen_probe.h"
 #include "templates/card_detail.h"
 
 #include <QRegularExpression>
@@ -12,33 +12,12 @@
 #include <set>
 #include <vector>
 
-using namespace шаблоны;
-using namespace логика;
-using формы::Описание;
+using проба::Верная_подпись;
+using проба::Подпись;
+using проба::Подписи_ответов;
+using проба::Принимает;
 
 namespace {
-
-const Описание* Найти(const std::vector<Описание>& элементы, const QString& имя, int индекс = -1) {
-    for (const auto& о : элементы)
-        if (о.имя == имя && о.индекс == индекс) return &о;
-    return nullptr;
-}
-
-QString Текст(const std::vector<Описание>& элементы, const QString& имя) {
-    const Описание* о = Найти(элементы, имя);
-    return о ? о->текст : QString();
-}
-
-// The caption of the answer button the screen declares right.
-QString Верный_ответ(const Вопрос_выбора& в) {
-    return Текст(в.элементы, QStringLiteral("Отв%1").arg(в.верный));
-}
-
-QStringList Ответы(const Вопрос_выбора& в) {
-    QStringList ответы;
-    for (int i = 1; i <= 4; ++i) ответы << Текст(в.элементы, QStringLiteral("Отв%1").arg(i));
-    return ответы;
-}
 
 // ---- Ло11: the bead rule ----
 bool Гласная(QChar c) { return c == 'A' || c == 'E'; }
@@ -54,12 +33,11 @@ bool По_правилу_Ло11(const QString& цепочка) {
 }
 
 TEST(КлючиЛогики11_19, Ло11_ровно_одна_цепочка_по_правилу_и_она_верная) {
-    const auto в = Ло11();
     QStringList по_правилу;
-    for (const auto& ц : Ответы(в))
+    for (const auto& ц : Подписи_ответов("Ло11"))
         if (По_правилу_Ло11(ц)) по_правилу << ц;
     ASSERT_EQ(по_правилу.size(), 1) << по_правилу.join(' ').toStdString();
-    EXPECT_EQ(по_правилу[0], Верный_ответ(в));
+    EXPECT_EQ(по_правилу[0], Верная_подпись("Ло11"));
 
     // The placings the explanations list: first bead, then the beads allowed second and third.
     std::map<QChar, std::pair<QString, QString>> расстановки;
@@ -85,9 +63,8 @@ TEST(КлючиЛогики11_19, Ло12_число_записей_по_усло
     int число = 0;
     for (const auto& з : таблица)
         if (з.место <= 4 && (з.н > 2 || з.о > 6)) ++число;
-    const auto в = Ло12();
-    EXPECT_EQ(Верный_ответ(в), QString::number(число));
-    EXPECT_EQ(Ответы(в).count(QString::number(число)), 1);
+    EXPECT_EQ(Верная_подпись("Ло12"), QString::number(число));
+    EXPECT_EQ(Подписи_ответов("Ло12").count(QString::number(число)), 1);
 }
 
 // ---- Ло13: the archive condition, read from the screen's condition labels ----
@@ -116,12 +93,11 @@ std::pair<QString, std::function<bool(double, double)>> Условие(const QSt
 }
 
 TEST(КлючиЛогики11_19, Ло13_условие_отбора_файлов) {
-    const auto в = Ло13();
     // Larger than 1 megabyte and shrunk by WinZip more than twice.
     const auto нужно = [](double размер, double zip) { return размер > 1024 && размер / zip > 2; };
     QStringList равносильные;
     for (const QString метка : {"Label18", "Label19", "Label20", "Label21"}) {
-        const auto [номер, условие] = Условие(Текст(в.элементы, метка));
+        const auto [номер, условие] = Условие(Подпись("Ло13", метка));
         bool всегда_так_же = true;
         for (double размер = 1; размер <= 4000 && всегда_так_же; размер += 7)
             for (double zip = 1; zip <= размер; zip += 3)
@@ -129,20 +105,19 @@ TEST(КлючиЛогики11_19, Ло13_условие_отбора_файло�
         if (всегда_так_же) равносильные << номер;
     }
     ASSERT_EQ(равносильные.size(), 1) << равносильные.join(' ').toStdString();
-    EXPECT_EQ(равносильные[0], Верный_ответ(в));
+    EXPECT_EQ(равносильные[0], Верная_подпись("Ло13"));
 }
 
 // ---- Ло14: the doubling strings ----
 TEST(КлючиЛогики11_19, Ло14_цифра_на_123_месте_строки_6) {
     std::vector<QString> строки = {QStringLiteral("0")};
     for (int i = 1; i <= 6; ++i) строки.push_back(строки.back() + строки.back() + QString::number(i));
-    const auto в = Ло14();
     // The four lines the statement shows follow the same rule.
     const char* метки[] = {"Label3", "Label4", "Label5", "Label6"};
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(Текст(в.элементы, метки[i]), QStringLiteral("(%1) %2").arg(i).arg(строки[i]));
+        EXPECT_EQ(Подпись("Ло14", метки[i]), QStringLiteral("(%1) %2").arg(i).arg(строки[i]));
     ASSERT_EQ(строки[6].size(), 127);
-    EXPECT_EQ(в.принятые, QStringList{QString(строки[6][123 - 1])});
+    EXPECT_TRUE(Принимает("Ло14", QString(строки[6][123 - 1])));
 }
 
 // ---- Ло15: the conjunction of a true and a false statement ----
@@ -152,13 +127,10 @@ TEST(КлючиЛогики11_19, Ло15_истинность_конъюнкци
     // What each answer says of F: every answer that says F's value is accepted, and no other.
     const std::map<QString, bool> смысл = {
         {"ложно", false}, {"истинно", true}, {"не ложно", true}, {"не истинно", false}};
-    const auto в = Ло15();
     for (int i = 1; i <= 4; ++i) {
-        const QString ответ = Текст(в.элементы, QStringLiteral("Отв%1").arg(i));
+        const QString ответ = Подпись("Ло15", QStringLiteral("Отв%1").arg(i));
         ASSERT_TRUE(смысл.count(ответ)) << ответ.toStdString();
-        const bool принят = i == в.верный ||
-                            std::find(в.также_верные.begin(), в.также_верные.end(), i) != в.также_верные.end();
-        EXPECT_EQ(принят, смысл.at(ответ) == F) << ответ.toStdString();
+        EXPECT_EQ(проба::Верна_кнопка("Ло15", i), смысл.at(ответ) == F) << ответ.toStdString();
     }
 }
 
@@ -171,14 +143,13 @@ TEST(КлючиЛогики11_19, Ло16_единственный_набор_п�
         if (!импл(!K || M, !L || M || N))
             ложные << QStringLiteral("%1%2%3%4").arg(int(K)).arg(int(L)).arg(int(M)).arg(int(N));
     }
-    EXPECT_EQ(ложные, QStringList{"0100"});
-    EXPECT_EQ(Ло16().принятые, ложные);
+    ASSERT_EQ(ложные.size(), 1);
+    EXPECT_TRUE(Принимает("Ло16", ложные[0]));
 }
 
 // ---- Ло17: the grasshopper's program, read from the statement ----
 TEST(КлючиЛогики11_19, Ло17_одна_команда_вместо_программы) {
-    const auto в = Ло17();
-    const QString условие = Текст(в.элементы, "Вопрос");
+    const QString условие = Подпись("Ло17", "Вопрос");
     const auto число = [&](const QString& образец) {
         const auto m = QRegularExpression(образец).match(условие);
         EXPECT_TRUE(m.hasMatch()) << образец.toStdString();
@@ -201,15 +172,13 @@ TEST(КлючиЛогики11_19, Ло17_одна_команда_вместо_п
     QStringList ожидаемые;
     for (const QString слово : {"назад", "Назад"})
         for (const QString между : {"", " "}) ожидаемые << слово + между + QString::number(-сдвиг);
-    EXPECT_EQ(QSet<QString>(в.принятые.begin(), в.принятые.end()),
-              QSet<QString>(ожидаемые.begin(), ожидаемые.end()));
+    for (const QString& ответ : ожидаемые) EXPECT_TRUE(Принимает("Ло17", ответ)) << ответ.toStdString();
 }
 
 // ---- Ло18: the turtle's figure, simulated from the statement's program ----
 TEST(КлючиЛогики11_19, Ло18_фигура_черепашки) {
-    const auto в = Ло18();
     const auto m = QRegularExpression(QStringLiteral("Повтори (\\d+) \\[Вперед (\\d+) Направо (\\d+)\\]\\r\\n"))
-                       .match(Текст(в.элементы, "Вопрос"));
+                       .match(Подпись("Ло18", "Вопрос"));
     ASSERT_TRUE(m.hasMatch());
     const int раз = m.captured(1).toInt();
     const double шаг = m.captured(2).toDouble(), поворот = m.captured(3).toDouble();
@@ -241,7 +210,7 @@ TEST(КлючиЛогики11_19, Ло18_фигура_черепашки) {
         ASSERT_TRUE(многоугольники.count(вершин)) << вершин;
         фигура = многоугольники.at(вершин);
     }
-    EXPECT_EQ(Верный_ответ(в), фигура);
+    EXPECT_EQ(Верная_подпись("Ло18"), фигура);
     // The explanation's inner angle: 180·(n − 2)/n and the turn make a straight angle.
     EXPECT_DOUBLE_EQ(180.0 * (вершин - 2) / вершин + поворот, 180.0);
 }
@@ -254,39 +223,38 @@ TEST(КлючиЛогики11_19, Ло19_число_решений_уравне�
         решений += (K && L && M) || (!L && !M && N);
     }
     EXPECT_EQ(решений, 4);
-    EXPECT_EQ(Ло19().принятые, QStringList{QString::number(решений)});
+    EXPECT_TRUE(Принимает("Ло19", QString::number(решений)));
 }
 
 // ---- Near misses of the typed keys are wrong attempts ----
 TEST(КлючиЛогики11_19, Почти_верные_ответы_не_принимаются) {
-    struct Случай { const char* экран; Вопрос_ввода в; QStringList неверные; };
+    struct Случай { const char* экран; QStringList неверные; };
     const std::vector<Случай> случаи = {
-        {"Ло14", Ло14(), {" 2", "2 ", "02", "два", ""}},
-        {"Ло16", Ло16(), {" 0100", "0100 ", "O100", "01OO", "0 1 0 0", "1101"}},
-        {"Ло17", Ло17(), {"НАЗАД5", "назад  5", "назад5 ", " Назад 5", "нaзaд5" /* Latin a */, "Назад5.",
-                          "вперед 5", "Вперед -5"}},
-        {"Ло19", Ло19(), {"3", " 4", "4 ", "04", "четыре"}},
+        {"Ло14", {" 2", "2 ", "02", "два", ""}},
+        {"Ло16", {" 0100", "0100 ", "O100", "01OO", "0 1 0 0", "1101"}},
+        {"Ло17", {"НАЗАД5", "назад  5", "назад5 ", " Назад 5", "нaзaд5" /* Latin a */, "Назад5.",
+                  "вперед 5", "Вперед -5"}},
+        {"Ло19", {"3", " 4", "4 ", "04", "четыре"}},
     };
     for (const auto& с : случаи)
         for (const auto& текст : с.неверные)
-            EXPECT_FALSE(Сравнение_текста(текст, с.в.принятые)) << с.экран << " \"" << текст.toStdString() << "\"";
+            EXPECT_FALSE(Принимает(с.экран, текст)) << с.экран << " \"" << текст.toStdString() << "\"";
 }
 
 }  // namespace
 
-// ---- Every picture card of the screens holds its whole text, at a readable size ----
+// ---- Every picture card of the logic screens holds its whole text, at a readable size ----
 TEST(КлючиЛогики11_19, Карточки_вмещают_текст) {
-    struct Экран_данных { const char* имя; std::vector<Описание> элементы; };
-    const std::vector<Экран_данных> экраны = {
-        {"Ло11", Ло11().элементы}, {"Ло12", Ло12().элементы}, {"Ло13", Ло13().элементы},
-        {"Ло14", Ло14().элементы}, {"Ло15", Ло15().элементы}, {"Ло16", Ло16().элементы},
-        {"Ло17", Ло17().элементы}, {"Ло18", Ло18().элементы}, {"Ло19", Ло19().элементы}};
-    for (const auto& э : экраны)
-        for (const auto& о : э.элементы) {
-            if (о.вид != формы::Вид::Рисунок || !о.рисунок) continue;
-            const QRectF куда(0, 0, о.рисунок->Ширина() / формы::Твипов_в_пикселе,
-                              о.рисунок->Высота() / формы::Твипов_в_пикселе);
-            EXPECT_TRUE(Текст_поместился(*о.рисунок, куда)) << э.имя << " " << о.имя.toStdString();
-            EXPECT_GE(Кегль_изображения(*о.рисунок, куда), 8.0) << э.имя << " " << о.имя.toStdString();
+    проба::Свежая_программа();
+    for (int n = 1; n <= 19; ++n) {
+        const QString имя = "Ло" + QString::number(n);
+        for (const auto& э : формы::Screens(имя).Элементы()) {
+            if (э->вид() != формы::Вид::Рисунок || !э->Picture()) continue;
+            const auto& рисунок = *э->Picture();
+            const QRectF куда(0, 0, рисунок.Ширина() / формы::Твипов_в_пикселе, рисунок.Высота() / формы::Твипов_в_пикселе);
+            if (шаблоны::Кегль_изображения(рисунок, куда) == 0) continue;  // drawn in code, not a text card
+            EXPECT_TRUE(шаблоны::Текст_поместился(рисунок, куда)) << qPrintable(имя) << " " << qPrintable(э->Name());
+            EXPECT_GE(шаблоны::Кегль_изображения(рисунок, куда), 8.0) << qPrintable(имя) << " " << qPrintable(э->Name());
         }
+    }
 }

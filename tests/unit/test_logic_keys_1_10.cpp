@@ -1,6 +1,6 @@
-// The keys of Ло1–Ло10, each worked out anew from its statement and compared with the screen's
-// data: which answer button is the right one, and what its caption says.
-#include "sections/logic/logic.h"
+// The keys of Ло1–Ло10, each worked out anew from its statement and compared with what the
+// screen accepts: which answer button it takes as right, and what that button's caption says.
+#include "screen_probe.h"
 
 #include <gtest/gtest.h>
 
@@ -13,34 +13,9 @@
 
 namespace {
 
-using шаблоны::Вопрос_выбора;
-using формы::Описание;
-
-const Описание* Найти(const std::vector<Описание>& элементы, const QString& имя) {
-    for (const Описание& о : элементы)
-        if (о.имя == имя) return &о;
-    return nullptr;
-}
-
-int Место_в_списке(const std::vector<Описание>& элементы, const QString& имя) {
-    for (size_t i = 0; i < элементы.size(); ++i)
-        if (элементы[i].имя == имя) return int(i);
-    return -1;
-}
-
-QString Подпись(const Вопрос_выбора& в, const QString& имя) {
-    const Описание* о = Найти(в.элементы, имя);
-    EXPECT_NE(о, nullptr) << qPrintable(в.имя) << ": no control " << qPrintable(имя);
-    return о ? о->текст : QString();
-}
-
-QStringList Подписи_ответов(const Вопрос_выбора& в) {
-    QStringList п;
-    for (int k = 1; k <= 4; ++k) п << Подпись(в, "Отв" + QString::number(k));
-    return п;
-}
-
-QString Верная_подпись(const Вопрос_выбора& в) { return Подпись(в, "Отв" + QString::number(в.верный)); }
+using проба::Подпись;
+using проба::Подписи_ответов;
+using проба::Верная_подпись;
 
 // The number (1-based) of the only true element, or 0 when none or several are true.
 int Единственный(const std::vector<bool>& подходит) {
@@ -53,101 +28,46 @@ int Единственный(const std::vector<bool>& подходит) {
     return номер;
 }
 
-// On screens whose buttons carry the option numbers, the right button names option `номер`.
-void Ожидать_вариант(const Вопрос_выбора& в, int номер) {
-    ASSERT_NE(номер, 0) << qPrintable(в.имя) << ": the statement has no single answer";
-    EXPECT_EQ(Подписи_ответов(в), (QStringList{"1", "2", "3", "4"})) << qPrintable(в.имя);
-    EXPECT_EQ(Верная_подпись(в), QString::number(номер)) << qPrintable(в.имя);
+// The number of the one button the screen accepts, or 0.
+int Верный(const QString& экран) {
+    const auto верные = проба::Верные_кнопки(экран);
+    return верные.size() == 1 ? верные[0] : 0;
 }
 
-QString Подпись_на_списке(int n) {
-    const Описание* о = Найти(логика::ЛО().элементы, "Label" + QString::number(n));
-    return о ? о->текст : QString();
+// On screens whose buttons carry the option numbers, the right button names option `номер`.
+void Ожидать_вариант(const QString& экран, int номер) {
+    ASSERT_NE(номер, 0) << qPrintable(экран) << ": the statement has no single answer";
+    EXPECT_EQ(Подписи_ответов(экран), (QStringList{"1", "2", "3", "4"})) << qPrintable(экран);
+    EXPECT_EQ(Верная_подпись(экран), QString::number(номер)) << qPrintable(экран);
 }
+
+QString Подпись_на_списке(int n) { return Подпись("ЛО", "Label" + QString::number(n)); }
 
 bool Следует(bool a, bool b) { return !a || b; }
 
 using Формула2 = std::function<bool(bool, bool)>;
 using Формула3 = std::function<bool(bool, bool, bool)>;
 
-// ---------------------------------------------------------------------------------------------
-// Every screen of the group is a consistent instance: it names its list, its label and the
-// controls its parameters point at, and its second explanation lies in front of the first.
-TEST(Ключи_Ло1_Ло10, Экраны_согласованы_со_списком_и_своими_элементами) {
-    const std::vector<std::function<Вопрос_выбора()>> экраны = {
-        логика::Ло1, логика::Ло2, логика::Ло3, логика::Ло4, логика::Ло5,
-        логика::Ло6, логика::Ло7, логика::Ло8, логика::Ло9, логика::Ло10};
-    const auto список = логика::ЛО();
-    for (int n = 1; n <= 10; ++n) {
-        const Вопрос_выбора в = экраны[n - 1]();
-        SCOPED_TRACE(qPrintable(в.имя));
-        EXPECT_EQ(в.имя, список.префикс + QString::number(n));
-        EXPECT_EQ(в.номер, n);
-        EXPECT_EQ(в.раздел.список, список.имя);
-        EXPECT_EQ(в.метка, список.префикс_метки + QString::number(n - список.сдвиг_метки));
-        EXPECT_TRUE(Подпись_на_списке(n).startsWith(в.имя + ". ")) << qPrintable(Подпись_на_списке(n));
-        ASSERT_GE(в.верный, 1);
-        ASSERT_LE(в.верный, 4);
-
-        for (const QString& имя : {QString("Отв1"), QString("Отв2"), QString("Отв3"), QString("Отв4"),
-                                   QString("Не_знаю"), QString("Какой_ответ"), в.подсказка,
-                                   в.объяснение1, в.объяснение2})
-            EXPECT_NE(Найти(в.элементы, имя), nullptr) << qPrintable(имя);
-        for (const QString& имя : {QString("Вопросы"), QString("Далее"), QString("Результат"),
-                                   в.подсказка, в.объяснение1, в.объяснение2}) {
-            const Описание* о = Найти(в.элементы, имя);
-            if (о) EXPECT_FALSE(о->visible) << qPrintable(имя) << " is shown at start";
-        }
-        EXPECT_LT(Место_в_списке(в.элементы, в.объяснение2), Место_в_списке(в.элементы, в.объяснение1))
-            << "the second explanation must lie in front of the first";
-
-        QSet<QString> подписи;
-        for (const QString& п : Подписи_ответов(в)) подписи.insert(п);
-        EXPECT_EQ(подписи.size(), 4) << "two answers carry the same caption";
-
-        QSet<int> табы;
-        int кнопок = 0;
-        for (const Описание& о : в.элементы)
-            if (о.вид == формы::Вид::Кнопка) {
-                ++кнопок;
-                табы.insert(о.tab);
-            }
-        EXPECT_EQ(табы.size(), кнопок) << "two buttons share a tab index";
-
-        for (const auto& строка : в.раскладка)
-            if (строка.имя != "Ответы")
-                EXPECT_NE(Найти(в.элементы, строка.имя), nullptr) << "layout row of " << qPrintable(строка.имя);
-        for (const Описание& о : в.элементы)
-            if (!о.рамка.isEmpty())
-                EXPECT_LT(Место_в_списке(в.элементы, о.рамка), Место_в_списке(в.элементы, о.имя))
-                    << qPrintable(о.имя) << " is declared before its frame";
-    }
-}
-
 // The list shows Label1..Label19, each captioned with its own question's number.
 TEST(Ключи_Ло1_Ло10, Метки_списка_названы_по_своим_вопросам) {
-    const auto список = логика::ЛО();
-    EXPECT_EQ(список.первый, 1);
-    EXPECT_EQ(список.последний, 19);
-    for (int n = список.первый; n <= список.последний; ++n) {
+    for (int n = 1; n <= 19; ++n) {
         const QString caption = Подпись_на_списке(n);
-        EXPECT_TRUE(caption.startsWith(список.префикс + QString::number(n) + ". ")) << n << ": " << qPrintable(caption);
+        EXPECT_TRUE(caption.startsWith("Ло" + QString::number(n) + ". ")) << n << ": " << qPrintable(caption);
     }
 }
 
 // ---------------------------------------------------------------------------------------------
 // Ло1: ¬(first letter a vowel ⇒ fourth letter a consonant), on the names of the buttons.
 TEST(Ключи_Ло1_Ло10, Ло1_имя_по_гласным_и_согласным) {
-    const Вопрос_выбора в = логика::Ло1();
     const QString гласные = "АЕЁИОУЫЭЮЯ";
     auto гласная = [&](QChar c) { return гласные.contains(c.toUpper()); };
     auto согласная = [&](QChar c) { return c.isLetter() && !гласная(c) && c != u'Ь' && c != u'Ъ'; };
     std::vector<bool> истинно;
-    for (const QString& имя : Подписи_ответов(в)) {
+    for (const QString& имя : Подписи_ответов("Ло1")) {
         ASSERT_GE(имя.size(), 4) << qPrintable(имя);
         истинно.push_back(!Следует(гласная(имя[0]), согласная(имя[3])));
     }
-    EXPECT_EQ(Единственный(истинно), в.верный);
+    EXPECT_EQ(Единственный(истинно), Верный("Ло1"));
 }
 
 // Ло2: the option equivalent to ¬(A ∨ ¬B) on all four assignments.
@@ -165,7 +85,7 @@ TEST(Ключи_Ло1_Ло10, Ло2_равносильное_выражение)
         for (int m = 0; m < 4; ++m) все = все && f(m & 1, m & 2) == выражение(m & 1, m & 2);
         равносильно.push_back(все);
     }
-    Ожидать_вариант(логика::Ло2(), Единственный(равносильно));
+    Ожидать_вариант("Ло2", Единственный(равносильно));
 }
 
 // Ло3: the formula that agrees with the three rows of the truth-table fragment.
@@ -184,24 +104,22 @@ TEST(Ключи_Ло1_Ло10, Ло3_формула_по_таблице_исти�
         for (const Строка& с : таблица) все = все && f(с.X, с.Y, с.Z) == с.F;
         подходит.push_back(все);
     }
-    Ожидать_вариант(логика::Ло3(), Единственный(подходит));
+    Ожидать_вариант("Ло3", Единственный(подходит));
 }
 
 // Ло4: first А, Б or В; second Б, В or Г; third А, В or Г not standing first or second.
 TEST(Ключи_Ло1_Ло10, Ло4_цепочка_бусин_по_правилу) {
-    const Вопрос_выбора в = логика::Ло4();
     auto по_правилу = [](const QString& ц) {
         return ц.size() == 3 && QString("АБВ").contains(ц[0]) && QString("БВГ").contains(ц[1]) &&
                QString("АВГ").contains(ц[2]) && ц[2] != ц[0] && ц[2] != ц[1];
     };
     std::vector<bool> подходит;
-    for (const QString& ц : Подписи_ответов(в)) подходит.push_back(по_правилу(ц));
-    EXPECT_EQ(Единственный(подходит), в.верный);
+    for (const QString& ц : Подписи_ответов("Ло4")) подходит.push_back(по_правилу(ц));
+    EXPECT_EQ(Единственный(подходит), Верный("Ло4"));
 }
 
 // Ло5: the wishes are read from the list label ("М - 1 или 2, ..."), the schedules from the buttons.
 TEST(Ключи_Ло1_Ло10, Ло5_расписание_по_пожеланиям_учителей) {
-    const Вопрос_выбора в = логика::Ло5();
     std::map<QChar, std::set<int>> пожелания;
     QRegularExpression re("([А-ЯЁ]) - (\\d) или (\\d)");
     for (auto it = re.globalMatch(Подпись_на_списке(5)); it.hasNext();) {
@@ -210,7 +128,7 @@ TEST(Ключи_Ло1_Ло10, Ло5_расписание_по_пожелания
     }
     ASSERT_EQ(пожелания.size(), 4u);
     std::vector<bool> устраивает;
-    for (const QString& расписание : Подписи_ответов(в)) {
+    for (const QString& расписание : Подписи_ответов("Ло5")) {
         bool все = расписание.size() == 4;
         for (int урок = 1; все && урок <= 4; ++урок) {
             auto i = пожелания.find(расписание[урок - 1]);
@@ -218,7 +136,7 @@ TEST(Ключи_Ло1_Ло10, Ло5_расписание_по_пожелания
         }
         устраивает.push_back(все);
     }
-    EXPECT_EQ(Единственный(устраивает), в.верный);
+    EXPECT_EQ(Единственный(устраивает), Верный("Ло5"));
 }
 
 // Ло6: the records with Место <= 5 И (В > 4 ИЛИ МЗ > 12) counted in the tournament table.
@@ -229,24 +147,23 @@ TEST(Ключи_Ло1_Ло10, Ло6_число_записей_турнирной
         {4, 3, 6, 0, 15, 5, 2},  {5, 3, 3, 3, 12, 14, 17}, {6, 3, 2, 4, 11, 13, 7}};
     int число = 0;
     for (const Запись& з : таблица) число += з.место <= 5 && (з.В > 4 || з.МЗ > 12);
-    const Вопрос_выбора в = логика::Ло6();
-    EXPECT_EQ(Верная_подпись(в), QString::number(число));
-    EXPECT_EQ(Подписи_ответов(в).count(QString::number(число)), 1);
+    EXPECT_EQ(Верная_подпись("Ло6"), QString::number(число));
+    EXPECT_EQ(Подписи_ответов("Ло6").count(QString::number(число)), 1);
 }
 
 // Ло7: the rows shown in the frame follow the doubling rule; the place and the row asked for are
 // read from the list label; the digit there is the right caption.
 TEST(Ключи_Ло1_Ло10, Ло7_цифра_строки_по_правилу_удвоения) {
-    const Вопрос_выбора в = логика::Ло7();
     QStringList строки = {"0"};
     for (int i = 1; i <= 9; ++i) строки << строки.last() + строки.last() + QString::number(i);
 
     QRegularExpression вид_строки("^\\((\\d)\\) (\\d+)$");
     int показано = 0;
-    for (const Описание& о : в.элементы) {
-        if (о.рамка != "Frame1") continue;
-        const auto m = вид_строки.match(о.текст);
-        ASSERT_TRUE(m.hasMatch()) << qPrintable(о.текст);
+    проба::Свежая_программа();
+    for (const auto& о : формы::Screens("Ло7").Элементы()) {
+        if (!о->Parent() || о->Parent()->Name() != "Frame1") continue;
+        const auto m = вид_строки.match(о->Caption());
+        ASSERT_TRUE(m.hasMatch()) << qPrintable(о->Caption());
         EXPECT_EQ(m.captured(2), строки[m.captured(1).toInt()]) << "row " << qPrintable(m.captured(1));
         ++показано;
     }
@@ -255,10 +172,10 @@ TEST(Ключи_Ло1_Ло10, Ло7_цифра_строки_по_правилу_
     const auto m = QRegularExpression("на (\\d+) месте в \"(\\d)\" строке").match(Подпись_на_списке(7));
     ASSERT_TRUE(m.hasMatch());
     const int место = m.captured(1).toInt(), строка = m.captured(2).toInt();
-    EXPECT_TRUE(Подпись(в, "Label1").contains(QString::number(место) + "-м месте"));
+    EXPECT_TRUE(Подпись("Ло7", "Label1").contains(QString::number(место) + "-м месте"));
     EXPECT_EQ(строки[строка].size(), 63);
     ASSERT_LE(место, строки[строка].size());
-    EXPECT_EQ(Верная_подпись(в), QString(строки[строка][место - 1]));
+    EXPECT_EQ(Верная_подпись("Ло7"), QString(строки[строка][место - 1]));
 }
 
 // Ло8: each query evaluated on every page made of the words цветы, Тайвань, Хонсю, остров; the
@@ -307,18 +224,17 @@ TEST(Ключи_Ло1_Ло10, Ло8_запрос_поиска) {
         }
         верен.push_back(все);
     }
-    Ожидать_вариант(логика::Ло8(), Единственный(верен));
+    Ожидать_вариант("Ло8", Единственный(верен));
 }
 
 // Ло9: X > 1 ∧ ((X < 5) ⇒ (X < 3)) on the numbers of the buttons.
 TEST(Ключи_Ло1_Ло10, Ло9_число_X) {
-    const Вопрос_выбора в = логика::Ло9();
     std::vector<bool> истинно;
-    for (const QString& п : Подписи_ответов(в)) {
+    for (const QString& п : Подписи_ответов("Ло9")) {
         const int X = п.toInt();
         истинно.push_back(X > 1 && Следует(X < 5, X < 3));
     }
-    EXPECT_EQ(Единственный(истинно), в.верный);
+    EXPECT_EQ(Единственный(истинно), Верный("Ло9"));
 }
 
 // Ло10: the scheme whose edges and costs are those of the table, no more and no fewer.
@@ -339,7 +255,7 @@ TEST(Ключи_Ло1_Ло10, Ло10_схема_по_таблице_стоимо
         for (const Р& е : схема) р[ребро(е.a, е.b)] = е.цена;
         совпадает.push_back(р == таблица);
     }
-    Ожидать_вариант(логика::Ло10(), Единственный(совпадает));
+    Ожидать_вариант("Ло10", Единственный(совпадает));
 }
 
 }  // namespace

@@ -1,0 +1,82 @@
+// Asking the program's screens as a pupil would: a fresh program with every screen registered,
+// the screen shown, an answer pressed or typed, and what the screen says read back.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "platform/forms.h"
+#include "platform/services.h"
+#include "sections/sections.h"
+#include "shell/state.h"
+#include "templates/templates.h"
+
+#include <vector>
+
+namespace проба {
+
+inline void Свежая_программа(int ширина = 1024, int высота = 768) {
+    Модуль1::Сбросить();
+    auto& п = формы::Приложение::Текущее();
+    п.Сбросить();
+    auto& с = формы::Службы();
+    с.звук = std::make_unique<формы::Записывающий_звук>();
+    с.журнал = std::make_unique<формы::Записывающий_журнал>();
+    с.принтер = std::make_unique<формы::Записывающий_принтер>();
+    с.случай = std::make_unique<формы::Заданный_случай>(1);
+    п.При_завершении = [] {};
+    п.Задать_дисплей(ширина, высота);
+    разделы::Зарегистрировать_все_экраны();
+}
+
+// The screen of a fresh program, shown (its Load has run).
+inline формы::Экран& Показанный(const QString& имя) {
+    Свежая_программа();
+    формы::Экран& э = формы::Screens(имя);
+    э.Show();
+    return э;
+}
+
+inline QString Подпись(const QString& экран, const QString& элемент, int индекс = -1) {
+    Свежая_программа();
+    const формы::Элемент* э = формы::Screens(экран).Найти(элемент, индекс);
+    EXPECT_NE(э, nullptr) << qPrintable(экран) << ": no control " << qPrintable(элемент);
+    return э ? э->Caption() : QString();
+}
+
+inline QStringList Подписи_ответов(const QString& экран) {
+    QStringList п;
+    for (int k = 1; k <= 4; ++k) п << Подпись(экран, "Отв" + QString::number(k));
+    return п;
+}
+
+// Whether pressing Отв<k> first thing on a fresh screen is taken as the right answer.
+inline bool Верна_кнопка(const QString& экран, int k) {
+    формы::Экран& э = Показанный(экран);
+    э("Отв" + QString::number(k)).Нажать();
+    return э("Какой_ответ").Caption() == шаблоны::тексты::Верно_сразу;
+}
+
+// The numbers of the answer buttons the screen accepts.
+inline std::vector<int> Верные_кнопки(const QString& экран) {
+    std::vector<int> верные;
+    for (int k = 1; k <= 4; ++k)
+        if (Верна_кнопка(экран, k)) верные.push_back(k);
+    return верные;
+}
+
+// The caption of the one answer the screen accepts (empty when it accepts none or several).
+inline QString Верная_подпись(const QString& экран) {
+    const auto верные = Верные_кнопки(экран);
+    EXPECT_EQ(верные.size(), 1u) << qPrintable(экран);
+    return верные.size() == 1 ? Подпись(экран, "Отв" + QString::number(верные[0])) : QString();
+}
+
+// Whether a typed screen takes `текст`, typed first thing and confirmed with ОК, as right.
+inline bool Принимает(const QString& экран, const QString& текст) {
+    формы::Экран& э = Показанный(экран);
+    э("Ответ").SetText(текст);
+    э("ОК").Нажать();
+    return э("Какой_ответ").Caption() == шаблоны::тексты::Верно_сразу;
+}
+
+}  // namespace проба

@@ -1,0 +1,73 @@
+// Every screen of the program builds and lays itself out, at a small and a large display, and
+// every question screen is a consistent instance of its template.
+#include "screen_probe.h"
+
+#include <gtest/gtest.h>
+
+#include <QSet>
+
+namespace {
+
+using шаблоны::Экран_вопроса;
+
+int Место(const формы::Экран& экран, const QString& имя) {
+    const auto& все = экран.Элементы();
+    for (size_t i = 0; i < все.size(); ++i)
+        if (все[i]->Name() == имя) return int(i);
+    return -1;
+}
+
+TEST(Экраны, Каждый_экран_строится_и_раскладывается) {
+    for (const auto [ширина, высота] : {std::pair{800, 600}, std::pair{1024, 768}, std::pair{1920, 1080}}) {
+        проба::Свежая_программа(ширина, высота);
+        const QStringList имена = формы::Приложение::Текущее().Известные();
+        for (const QString& имя : имена) {
+            SCOPED_TRACE(qPrintable(QStringLiteral("%1 at %2x%3").arg(имя).arg(ширина).arg(высота)));
+            проба::Свежая_программа(ширина, высота);
+            try {
+                формы::Screens(имя).Show();
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << e.what();
+            }
+        }
+    }
+}
+
+TEST(Экраны, Вопросы_согласованы_со_своим_шаблоном) {
+    проба::Свежая_программа();
+    for (const QString& имя : формы::Приложение::Текущее().Известные()) {
+        auto* в = dynamic_cast<Экран_вопроса*>(&формы::Screens(имя));
+        if (!в) continue;
+        SCOPED_TRACE(qPrintable(имя));
+        const шаблоны::Вопрос& д = в->Данные();
+        EXPECT_EQ(имя, д.раздел->префикс + QString::number(д.номер));
+        // Its list shows it under its label, captioned with its name.
+        формы::Экран& список = формы::Screens(д.список);
+        ASSERT_NE(список.Найти(д.метка), nullptr) << qPrintable(д.список + "." + д.метка);
+        EXPECT_TRUE(список(д.метка).Caption().trimmed().startsWith(имя)) << qPrintable(список(д.метка).Caption());
+
+        // Hidden at the start: the explanations, the prompt and the leaving buttons.
+        for (const QString& э : {д.объяснение1, д.объяснение2, д.подсказка, QString("Вопросы"), QString("Далее"),
+                                 QString("Результат")}) {
+            ASSERT_NE(в->Найти(э), nullptr) << qPrintable(э);
+            EXPECT_FALSE((*в)(э).Visible()) << qPrintable(э) << " is shown at start";
+        }
+        // The second explanation lies in front of the first.
+        EXPECT_LT(Место(*в, д.объяснение2), Место(*в, д.объяснение1));
+
+        if (д.вид == шаблоны::Вид_вопроса::Выбор) {
+            QSet<QString> подписи;
+            for (int k = 1; k <= 4; ++k) подписи.insert((*в)("Отв" + QString::number(k)).Caption());
+            EXPECT_EQ(подписи.size(), 4) << "two answers carry the same caption";
+        }
+        // Only the controls of its tab order take the focus, each at its own place in it.
+        QSet<int> табы;
+        for (const auto& э : в->Элементы())
+            if (э->TabIndex() >= 0) {
+                EXPECT_FALSE(табы.contains(э->TabIndex())) << qPrintable(э->Name());
+                табы.insert(э->TabIndex());
+            } else if (э->вид() == формы::Вид::Кнопка) ADD_FAILURE() << qPrintable(э->Name()) << " is outside the tab order";
+    }
+}
+
+}  // namespace
