@@ -107,6 +107,11 @@ void Экран_вопроса::Построить(const std::vector<Описа�
         все.push_back(Объяснение(в_.объяснение1, п.ширина1, п.высота1, п.первое, п.вид));
     }
     все.insert(все.end(), сзади.begin(), сзади.end());
+    std::stable_partition(все.begin(), все.end(), [&](const Описание& о) { return в_.порядок.contains(о.имя); });
+    std::stable_sort(все.begin(), все.begin() + std::count_if(все.begin(), все.end(), [&](const Описание& о) {
+                         return в_.порядок.contains(о.имя);
+                     }),
+                     [&](const Описание& a, const Описание& b) { return в_.порядок.indexOf(a.имя) < в_.порядок.indexOf(b.имя); });
 
     for (Описание& о : все) {
         const qsizetype место = в_.таб.indexOf(о.имя);
@@ -198,6 +203,9 @@ void Экран_вопроса::Далее() {
         Погасить();
         перейти();
         Учесть();
+        // At the section's end the result screen was filled before this entry existed: fill it
+        // again, so the pupil sees what the log and the printout will have.
+        if (*р.счётчик >= р.порог) итоги::Показать_итоги(итоги::Порядок::Сначала_надписи);
     }
 }
 

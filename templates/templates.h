@@ -130,6 +130,9 @@ struct Вопрос {
     // The screen's own controls, front to back, behind the standard buttons and in front of the
     // explanation cards and the message; one named like a standard control replaces it.
     std::vector<Описание> элементы;
+    // Where a screen stacks its controls otherwise: the names it lists come first, front to back,
+    // the others follow in the template's order.
+    QStringList порядок;
     QStringList таб;             // the tab order; the other controls take no focus
     Раскладка раскладка_раздела; // the section's rows, merged over the template's
     Раскладка раскладка;         // the screen's rows, merged over both
