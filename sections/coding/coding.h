@@ -1,0 +1,20 @@
+// The coding sections: the lists КИ_1 (Ки1–Ки24) and КИ_2 (Ки25–Ки42), which share the
+// opened-array Был_Ки, each with its own counter.
+#pragma once
+
+#include "templates/templates.h"
+
+namespace кодирование {
+
+const шаблоны::Раздел& Кодирование1();   // Открыто_Ки1, Был_Ки, 24; list КИ_1
+const шаблоны::Раздел& Кодирование2();   // Открыто_Ки2, Был_Ки, 18; list КИ_2
+
+// The explanation panels of both sections: blue Arial text on pale yellow, curved corners, a red outline.
+inline const шаблоны::Оформление_карточки Панель{
+    .фон = 0x99FFFF, .цвет_текста = 0xFF0000, .цвет_рамки = 0x0000FF, .кегль = 14};
+
+// Register КИ_1 and its questions, КИ_2 and its questions.
+void Зарегистрировать_КИ_1();
+void Зарегистрировать_КИ_2();
+
+}  // namespace кодирование

@@ -1,0 +1,13 @@
+// The information-technology section: the list ИТ and the questions Ит1–Ит14.
+#pragma once
+
+#include "templates/templates.h"
+
+namespace инфотех {
+
+const шаблоны::Раздел& Информационные_технологии();   // Открыто_Ит, Был_Ит, 14; list ИТ
+
+// Registers ИТ and its questions.
+void Зарегистрировать();
+
+}  // namespace инфотех
