@@ -41,6 +41,8 @@ struct Шрифт {
 };
 // The Qt font that stands for a font of the program at 96 dpi (Arial -> Liberation Sans, ...).
 QFont В_шрифт(const Шрифт& шрифт);
+// The width of a line of text in a font, in twips: whole pixels, as the screen measures it.
+double Ширина_текста(const QString& текст, const Шрифт& шрифт);
 
 // ---- Pictures ----
 // Artwork of a picture control: drawn into any rectangle; has a natural size in twips.
@@ -90,6 +92,7 @@ struct Описание {
     int толщина = 1;          // line or shape border width, pixels
     Форма_фигуры форма = Форма_фигуры::Прямоугольник;
     bool заливка = false;     // shape filled with its back colour
+    bool рамка_фокуса = true; // a button draws the dotted focus rectangle while it holds the focus
 
     Описание& Имя(const QString& v, int i = -1) { имя = v; индекс = i; return *this; }
     Описание& Текст(const QString& v) { текст = v; return *this; }
@@ -115,6 +118,9 @@ struct Описание {
     Описание& Подсказка(const QString& v) { подсказка = v; return *this; }
     Описание& Толщина(int v) { толщина = v; return *this; }
     Описание& Фигура_(Форма_фигуры v, bool залить = false) { форма = v; заливка = залить; return *this; }
+    // The control never shows that it holds the focus (an answer button: the cue that the focus
+    // passed on to it must not point at the right answer).
+    Описание& Без_рамки_фокуса(bool v = true) { рамка_фокуса = !v; return *this; }
 };
 // Starting points with the toolkit's defaults for each kind.
 Описание Кнопка(const QString& имя, const QString& caption);
@@ -192,7 +198,12 @@ public:
     std::shared_ptr<Изображение> Picture() const { return рисунок_; }
     void SetPicture(std::shared_ptr<Изображение> v);
 
-    // Focus and pressing from code.
+    // Whether the control draws a focus cue while it holds the focus.
+    bool Рамка_фокуса() const { return рамка_фокуса_; }
+    void Задать_рамку_фокуса(bool v);
+
+    // Focus and pressing from code. Buttons, text boxes and picture boxes (a picture with a tab
+    // index) take the focus.
     bool Может_принять_фокус() const;
     void SetFocus();
     // Pressing a button from code: the focus first (which brings its screen to the front and
@@ -241,6 +252,7 @@ private:
     int толщина_;
     Форма_фигуры форма_;
     bool заливка_;
+    bool рамка_фокуса_;
     QPointer<QWidget> виджет_;
 };
 

@@ -7,9 +7,6 @@
 #include "shell/shell.h"
 #include "shell/state.h"
 
-#include <QFontMetricsF>
-#include <cmath>
-
 namespace итоги {
 
 using namespace формы;
@@ -286,8 +283,7 @@ private:
     // stays centred, and "OK" and "Отмена" keep to its two ends.
     void Вместить_вопрос() {
         Элемент& label10 = Э("Label10");
-        const QFontMetricsF fm(В_шрифт(label10.Font()));
-        const double нужно = (std::ceil(fm.horizontalAdvance(label10.Caption())) + 8) * Твипов_в_пикселе;
+        const double нужно = Ширина_текста(label10.Caption(), label10.Font()) + 8 * Твипов_в_пикселе;
         if (нужно <= label10.Width()) return;
         label10.SetWidth(нужно);
         label10.SetLeft((Экран::W() - нужно) / 2);

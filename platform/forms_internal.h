@@ -1,0 +1,31 @@
+// Inside the forms layer: what its model (forms.cpp), its keys and focus (forms_focus.cpp) and its
+// widgets and painting (forms_widgets.cpp) share. Nothing outside platform/ includes this.
+#pragma once
+
+#include "platform/forms.h"
+
+class QKeyEvent;
+
+namespace формы::внутри {
+
+// The program has ended: no handler runs any more.
+bool Завершено();
+// Shown and enabled, here and in every frame above it.
+bool Годен(const Элемент* э);
+
+// The one road of every key: KeyDown, KeyPress, then what the key does by default. Returns true
+// when the key was taken (a text box then does not edit with it); `вставить` receives the text a
+// text box inserts instead.
+bool Обработать_клавишу(Экран& экран, Элемент* фокус, QKeyEvent* e, QString* вставить);
+
+// The widgets behind a control, a screen and the program's window.
+QWidget* Создать_виджет(Элемент& э, QWidget* родитель);
+QWidget* Создать_виджет_экрана(Экран& э, QWidget* окно);
+QWidget* Создать_окно_программы();
+
+// A text box's own text, its look (font, alignment, colours) from the control's properties.
+QString Текст_поля(const QWidget* поле);
+void Задать_текст_поля(QWidget* поле, const QString& текст);
+void Обновить_вид_поля(QWidget* поле, const Элемент& э);
+
+}  // namespace формы::внутри

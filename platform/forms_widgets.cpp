@@ -1,0 +1,364 @@
+// The forms layer's widgets and their painting: each control and screen is a Qt widget that
+// draws itself from its control's properties and hands clicks, mouse moves and keys on to the
+// control's handlers.
+#include "platform/forms.h"
+
+#include "platform/cp1251.h"
+#include "platform/forms_internal.h"
+#include "platform/wrap.h"
+
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QValidator>
+#include <algorithm>
+#include <cmath>
+
+namespace формы {
+
+using внутри::Годен;
+using внутри::Завершено;
+using внутри::Обработать_клавишу;
+
+namespace {
+
+void Нажатие_мыши(Элемент& э) {
+    Приложение& п = Приложение::Текущее();
+    if (п.Передний() != &э.Screen()) п.На_передний(э.Screen());
+    if (!п.Завершено() && э.Может_принять_фокус()) э.SetFocus();
+}
+
+void Рельеф(QPainter& p, const QRect& r, bool нажата) {
+    const QColor светлый(255, 255, 255), тёмный(105, 105, 105), средний(160, 160, 160);
+    p.setPen(нажата ? тёмный : светлый);
+    p.drawLine(r.topLeft(), r.topRight());
+    p.drawLine(r.topLeft(), r.bottomLeft());
+    p.setPen(нажата ? светлый : тёмный);
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomRight());
+    if (!нажата) {
+        p.setPen(средний);
+        p.drawLine(r.bottomLeft() + QPoint(1, -1), r.bottomRight() + QPoint(-1, -1));
+        p.drawLine(r.topRight() + QPoint(-1, 1), r.bottomRight() + QPoint(-1, -1));
+    }
+}
+
+void Текст_строками(QPainter& p, const QRectF& r, const QStringList& строки, Выравнивание в,
+                    bool по_вертикали_центр, bool доступен, const QColor& цвет) {
+    const QFontMetricsF fm(p.font());
+    const double lh = fm.height();
+    double y = r.top();
+    if (по_вертикали_центр) y = r.top() + (r.height() - lh * строки.size()) / 2;
+    for (const QString& с : строки) {
+        // A label draws only whole lines: a line that would be cut through is left out.
+        if (!по_вертикали_центр && y > r.top() && y + lh > r.bottom() + 1) break;
+        const double w = fm.horizontalAdvance(с);
+        double x = r.left();
+        if (в == Выравнивание::По_центру) x = r.left() + (r.width() - w) / 2;
+        else if (в == Выравнивание::Справа) x = r.right() - w;
+        const QPointF место(x, y + fm.ascent());
+        if (доступен) {
+            p.setPen(цвет);
+            p.drawText(место, с);
+        } else {
+            p.setPen(QColor(255, 255, 255));
+            p.drawText(место + QPointF(1, 1), с);
+            p.setPen(QColor(160, 160, 160));
+            p.drawText(место, с);
+        }
+        y += lh;
+    }
+}
+
+class Виджет_элемента : public QWidget {
+public:
+    Виджет_элемента(Элемент& э, QWidget* родитель) : QWidget(родитель), э_(э) {
+        setMouseTracking(true);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+protected:
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::KeyPress) {
+            Обработать_клавишу(э_.Screen(), &э_, static_cast<QKeyEvent*>(e), nullptr);
+            e->accept();
+            return true;
+        }
+        if (e->type() == QEvent::ToolTip && э_.ToolTipText().isEmpty()) return true;
+        return QWidget::event(e);
+    }
+    void mousePressEvent(QMouseEvent* e) override {
+        if (e->button() != Qt::LeftButton) return;
+        нажата_ = true;
+        Нажатие_мыши(э_);
+        update();
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (e->button() != Qt::LeftButton || !нажата_) return;
+        нажата_ = false;
+        update();
+        if (Завершено() || !rect().contains(e->position().toPoint())) return;
+        if (Годен(&э_) && э_.Click) э_.Click();
+    }
+    void mouseMoveEvent(QMouseEvent*) override {
+        if (!Завершено() && э_.MouseMove) э_.MouseMove();
+    }
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        const QRect r = rect();
+        const bool доступен = э_.Действительно_доступен();
+        switch (э_.вид()) {
+        case Вид::Кнопка: {
+            p.fillRect(r, В_цвет(э_.BackColor()));
+            p.setPen(Qt::black);
+            p.drawRect(r.adjusted(0, 0, -1, -1));
+            Рельеф(p, r.adjusted(1, 1, -2, -2), нажата_);
+            p.setFont(В_шрифт(э_.Font()));
+            const QFontMetricsF fm(p.font());
+            const QRectF внутри = QRectF(r).adjusted(4, 3, -4, -3);
+            QStringList строки = Строки_без_переноса(э_.Caption());
+            if (строки.size() == 1 && fm.horizontalAdvance(строки[0]) > внутри.width() && внутри.height() >= 2 * fm.height())
+                строки = Разбить_на_строки(э_.Caption(), внутри.width(), [&](const QString& s) { return fm.horizontalAdvance(s); });
+            Текст_строками(p, внутри.translated(нажата_ ? 1 : 0, нажата_ ? 1 : 0), строки, Выравнивание::По_центру, true,
+                           доступен, В_цвет(э_.ForeColor()));
+            if (э_.Screen().Фокус() == &э_ && доступен && э_.Рамка_фокуса()) {
+                QPen пунктир(Qt::black, 1, Qt::DotLine);
+                p.setPen(пунктир);
+                p.drawRect(r.adjusted(4, 4, -5, -5));
+            }
+            break;
+        }
+        case Вид::Надпись: {
+            if (э_.Opaque()) p.fillRect(r, В_цвет(э_.BackColor()));
+            if (э_.border_есть()) {
+                p.setPen(Qt::black);
+                p.drawRect(r.adjusted(0, 0, -1, -1));
+            }
+            p.setFont(В_шрифт(э_.Font()));
+            p.setClipRect(r);
+            Текст_строками(p, QRectF(r), э_.Строки_надписи(), э_.Alignment(), false, доступен, В_цвет(э_.ForeColor()));
+            break;
+        }
+        case Вид::Рисунок: {
+            // A picture at its natural size fills its control, which has that size in whole
+            // pixels: its edges then fall on pixel edges and stay crisp.
+            if (auto к = э_.Picture()) к->Нарисовать(p, QRectF(r));
+            if (э_.border_есть()) {
+                p.setPen(Qt::black);
+                p.drawRect(r.adjusted(0, 0, -1, -1));
+            }
+            break;
+        }
+        case Вид::Рамка: {
+            p.fillRect(r, В_цвет(э_.BackColor()));
+            if (э_.border_есть()) {
+                p.setFont(В_шрифт(э_.Font()));
+                const QFontMetricsF fm(p.font());
+                const int верх = э_.Caption().isEmpty() ? 0 : int(fm.height() / 2);
+                p.setPen(QColor(160, 160, 160));
+                p.drawRect(r.adjusted(0, верх, -2, -2));
+                p.setPen(Qt::white);
+                p.drawRect(r.adjusted(1, верх + 1, -1, -1));
+                if (!э_.Caption().isEmpty()) {
+                    const QRectF место(8, 0, fm.horizontalAdvance(э_.Caption()) + 4, fm.height());
+                    p.fillRect(место, В_цвет(э_.BackColor()));
+                    Текст_строками(p, место.adjusted(2, 0, 0, 0), {э_.Caption()}, Выравнивание::Слева, false, доступен,
+                                   В_цвет(э_.ForeColor()));
+                }
+            }
+            break;
+        }
+        case Вид::Линия: {
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(QPen(В_цвет(э_.ForeColor()), э_.Толщина()));
+            const double x0 = std::min(э_.Left(), э_.Width()) / Твипов_в_пикселе - э_.Толщина();
+            const double y0 = std::min(э_.Top(), э_.Height()) / Твипов_в_пикселе - э_.Толщина();
+            p.drawLine(QPointF(э_.Left() / Твипов_в_пикселе - x0, э_.Top() / Твипов_в_пикселе - y0),
+                       QPointF(э_.Width() / Твипов_в_пикселе - x0, э_.Height() / Твипов_в_пикселе - y0));
+            break;
+        }
+        case Вид::Фигура: {
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(QPen(В_цвет(э_.ForeColor()), э_.Толщина()));
+            p.setBrush(э_.Залита() ? QBrush(В_цвет(э_.BackColor())) : Qt::NoBrush);
+            const QRectF ф = QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5);
+            if (э_.Форма() == Форма_фигуры::Овал) p.drawEllipse(ф);
+            else if (э_.Форма() == Форма_фигуры::Скруглённый_прямоугольник) p.drawRoundedRect(ф, 8, 8);
+            else p.drawRect(ф);
+            break;
+        }
+        case Вид::Поле: break;
+        }
+    }
+
+private:
+    Элемент& э_;
+    bool нажата_ = false;
+};
+
+// A text box holds only what the code page has: whatever else comes in (pasted, set) is dropped.
+class Только_1251 : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& текст, int& позиция) const override {
+        QString годный;
+        годный.reserve(текст.size());
+        for (int i = 0; i < текст.size(); ++i) {
+            if (Код_1251(текст[i]) >= 0) годный += текст[i];
+            else if (i < позиция) --позиция;
+        }
+        текст = годный;
+        return Acceptable;
+    }
+};
+
+class Виджет_поля : public QLineEdit {
+public:
+    Виджет_поля(Элемент& э, QWidget* родитель) : QLineEdit(родитель), э_(э) {
+        setMouseTracking(true);
+        setFocusPolicy(Qt::NoFocus);
+        setContextMenuPolicy(Qt::NoContextMenu);
+        setValidator(new Только_1251(this));
+        connect(this, &QLineEdit::textChanged, [this](const QString& t) { э_.На_изменение_текста(t); });
+    }
+
+protected:
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::KeyPress) {
+            auto* k = static_cast<QKeyEvent*>(e);
+            QString вставить;
+            const bool взято = Обработать_клавишу(э_.Screen(), &э_, k, &вставить);
+            if (Завершено()) return true;
+            if (!вставить.isEmpty()) insert(вставить);
+            else if (!взято) QLineEdit::keyPressEvent(k);
+            k->accept();  // an unused key must not travel on to the screen a second time
+            return true;
+        }
+        if (e->type() == QEvent::ToolTip && э_.ToolTipText().isEmpty()) return true;
+        return QLineEdit::event(e);
+    }
+    void mousePressEvent(QMouseEvent* e) override {
+        Нажатие_мыши(э_);
+        if (!Завершено()) QLineEdit::mousePressEvent(e);
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        QLineEdit::mouseReleaseEvent(e);
+        if (!Завершено() && Годен(&э_) && э_.Click) э_.Click();
+    }
+    void mouseMoveEvent(QMouseEvent* e) override {
+        QLineEdit::mouseMoveEvent(e);
+        if (!Завершено() && э_.MouseMove) э_.MouseMove();
+    }
+
+private:
+    Элемент& э_;
+};
+
+class Виджет_экрана : public QWidget {
+public:
+    Виджет_экрана(Экран& э, QWidget* родитель) : QWidget(родитель), э_(э) {
+        setMouseTracking(true);
+        setFocusPolicy(Qt::NoFocus);
+        setAutoFillBackground(true);
+    }
+
+protected:
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::KeyPress) {
+            Обработать_клавишу(э_, э_.Фокус(), static_cast<QKeyEvent*>(e), nullptr);
+            e->accept();
+            return true;
+        }
+        return QWidget::event(e);
+    }
+    void mousePressEvent(QMouseEvent*) override {
+        Приложение& п = Приложение::Текущее();
+        if (п.Передний() != &э_) п.На_передний(э_);
+    }
+    void mouseMoveEvent(QMouseEvent*) override {
+        if (!Завершено() && э_.MouseMove) э_.MouseMove();
+    }
+
+private:
+    Экран& э_;
+};
+
+// The top-level window: keys that reach no control go to the front screen's focus.
+class Окно_программы : public QWidget {
+public:
+    Окно_программы() {
+        setFocusPolicy(Qt::NoFocus);
+        setWindowTitle(QStringLiteral("Ортивел по информатике"));
+        QPalette pal = palette();
+        pal.setColor(QPalette::Window, Qt::black);
+        setPalette(pal);
+        setAutoFillBackground(true);
+    }
+
+protected:
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::KeyPress) {
+            if (Экран* э = Приложение::Текущее().Передний()) {
+                if (э->Фокус() && э->Фокус()->Виджет()) QCoreApplication::sendEvent(э->Фокус()->Виджет(), e);
+                else Обработать_клавишу(*э, nullptr, static_cast<QKeyEvent*>(e), nullptr);
+            }
+            return true;
+        }
+        if (e->type() == QEvent::Close && !Приложение::Текущее().Завершено()) {
+            // The window manager's close ends the program like the program's own way out.
+            Приложение::Текущее().Завершить();
+        }
+        return QWidget::event(e);
+    }
+};
+
+}  // namespace
+
+namespace внутри {
+
+QWidget* Создать_виджет(Элемент& э, QWidget* родитель) {
+    QWidget* виджет;
+    if (э.вид() == Вид::Поле) {
+        auto* поле = new Виджет_поля(э, родитель);
+        поле->setText(э.Caption());
+        поле->setFrame(true);
+        виджет = поле;
+    } else {
+        виджет = new Виджет_элемента(э, родитель);
+    }
+    if (э.вид() == Вид::Линия) виджет->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return виджет;
+}
+
+QWidget* Создать_виджет_экрана(Экран& э, QWidget* окно) { return new Виджет_экрана(э, окно); }
+
+QWidget* Создать_окно_программы() { return new Окно_программы(); }
+
+QString Текст_поля(const QWidget* поле) { return static_cast<const QLineEdit*>(поле)->text(); }
+
+void Задать_текст_поля(QWidget* поле, const QString& текст) {
+    auto* строка = static_cast<QLineEdit*>(поле);
+    if (строка->text() != текст) строка->setText(текст);
+}
+
+void Обновить_вид_поля(QWidget* виджет, const Элемент& э) {
+    auto* поле = static_cast<QLineEdit*>(виджет);
+    поле->setFont(В_шрифт(э.Font()));
+    поле->setAlignment(э.Alignment() == Выравнивание::По_центру ? Qt::AlignCenter
+                       : э.Alignment() == Выравнивание::Справа ? Qt::AlignRight | Qt::AlignVCenter
+                                                              : Qt::AlignLeft | Qt::AlignVCenter);
+    QPalette pal = поле->palette();
+    for (auto группа : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        pal.setColor(группа, QPalette::Base, В_цвет(э.BackColor()));
+        pal.setColor(группа, QPalette::Text, группа == QPalette::Disabled ? QColor(109, 109, 109) : В_цвет(э.ForeColor()));
+    }
+    поле->setPalette(pal);
+}
+
+}  // namespace внутри
+
+}  // namespace формы
