@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 using namespace формы;
@@ -124,6 +125,58 @@ TEST_F(Формы, ПервыйФокусПоПорядкуОбходаИПер�
     EXPECT_EQ(э.Фокус(), &э("Вторая"));
     э("Вторая").SetVisible(false);
     EXPECT_EQ(э.Фокус(), &э("Первая"));
+}
+
+// A picture with a tab index is a picture box: it takes the focus in its turn. A label and a
+// picture without one never do.
+TEST_F(Формы, РисунокСНомеромОбходаПринимаетФокус) {
+    Экран& э = Новый("A", {
+        Кнопка("K1", "1").Таб(0),
+        Рисунок("Picture1", Нарисованная(600, 600, [](QPainter&, const QRectF&) {})).Таб(1),
+        Рисунок("Image1", Нарисованная(600, 600, [](QPainter&, const QRectF&) {})),
+        Надпись("Метка", "m").Таб(2),
+        Кнопка("K2", "2").Таб(3),
+    });
+    э.Show();
+    QStringList порядок;
+    for (int i = 0; i < 3; ++i) {
+        порядок << э.Фокус()->Name();
+        Клавиша(э, Qt::Key_Tab, "\t");
+    }
+    EXPECT_EQ(порядок, (QStringList{"K1", "Picture1", "K2"}));
+    э("Image1").SetFocus();
+    EXPECT_EQ(э.Фокус(), &э("K1"));
+}
+
+// The dotted focus rectangle, drawn by a button while it holds the focus, unless the button
+// draws no focus cue: then the focus passing on to it shows nothing.
+TEST_F(Формы, КнопкаБезРамкиФокусаНеПоказываетФокус) {
+    Экран& э = Новый("A", {
+        Кнопка("Неверный", "1").Размер(1500, 495).Фон(0xFFC0FF).Таб(0).Без_рамки_фокуса(),
+        Кнопка("Верный", "2").Размер(1500, 495).Фон(0xFFC0FF).Таб(1).Без_рамки_фокуса(),
+        Кнопка("Обычная", "3").Размер(1500, 495).Фон(0xFFC0FF).Таб(2),
+    });
+    э.Show();
+    // Black dots on the row of the focus rectangle, clear of the border and the caption.
+    const auto точек_рамки = [](Элемент& кнопка) {
+        const QImage img = кнопка.Виджет()->grab().toImage();
+        int n = 0;
+        for (int x = 6; x < img.width() - 6; ++x) n += QColor(img.pixel(x, 4)) == QColor(Qt::black);
+        return n;
+    };
+    EXPECT_EQ(э.Фокус(), &э("Неверный"));
+    EXPECT_EQ(точек_рамки(э("Неверный")), 0);
+    э("Неверный").SetEnabled(false);  // a wrong answer disables itself: the focus passes on
+    ASSERT_EQ(э.Фокус(), &э("Верный"));
+    EXPECT_EQ(точек_рамки(э("Верный")), 0);
+    э("Обычная").SetFocus();
+    EXPECT_GT(точек_рамки(э("Обычная")), 20);
+    э("Обычная").Задать_рамку_фокуса(false);
+    EXPECT_FALSE(э("Обычная").Рамка_фокуса());
+    EXPECT_EQ(точек_рамки(э("Обычная")), 0);
+    э("Верный").Задать_рамку_фокуса(true);
+    э("Верный").SetFocus();
+    EXPECT_GT(точек_рамки(э("Верный")), 20);
 }
 
 TEST_F(Формы, ФокусСохраняетсяМеждуАктивациями) {

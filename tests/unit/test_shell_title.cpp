@@ -2,6 +2,9 @@
 // colours and the layout.
 #include "shell_fixture.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 using namespace формы;
 
 namespace {
@@ -155,6 +158,41 @@ TEST_F(Оболочка, ФигурнаяСкобкаИТильдаНеПере�
     Набрать(поле, QStringLiteral("^"));
     EXPECT_EQ(поле.Text(), QStringLiteral("}~ -Ж"));
     EXPECT_TRUE(Раскладка::Текущая().Русская());
+}
+
+// A letter the code page does not have cannot be typed or pasted into the box: what the box and
+// the greeting show is what the log writes.
+TEST_F(Оболочка, БукваВнеКодовойСтраницыНеВходитВФамилию) {
+    Титул();
+    Элемент& поле = Э("Тит", "Text1");
+    Раскладка::Текущая().Включить_русскую();
+    Набрать(поле, QStringLiteral("Әлиев"));
+    EXPECT_EQ(поле.Text(), QStringLiteral("лиев"));
+    EXPECT_EQ(Модуль1::Фамилия, QStringLiteral("лиев"));
+    поле.SetText({});
+    QGuiApplication::clipboard()->setText(QStringLiteral("Ғани Ωмега"));
+    Нажать_клавишу(поле, Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
+    EXPECT_EQ(поле.Text(), QStringLiteral("ани мега"));
+    EXPECT_EQ(Модуль1::Фамилия, QStringLiteral("ани мега"));
+    EXPECT_EQ(В_1251(Модуль1::Фамилия), QByteArray("\xE0\xED\xE8 \xEC\xE5\xE3\xE0"));
+}
+
+// The tab order runs through the picture box Picture1 between О_программе and Код_инф2.
+TEST_F(Оболочка, ПорядокОбходаТитульногоЭкрана) {
+    Экран& тит = Титул();
+    QStringList порядок;
+    for (int i = 0; i < 11; ++i) {
+        порядок << тит.Фокус()->Name();
+        Нажать_клавишу(*тит.Фокус(), Qt::Key_Tab, QStringLiteral("\t"));
+    }
+    EXPECT_EQ(порядок, (QStringList{"Text1", "Код_инф1", "Логика1", "Программирование", "Инф_тех", "Результат",
+                                    "О_программе", "Picture1", "Код_инф2", "Демо2009", "Логика2"}));
+    EXPECT_EQ(тит.Фокус()->Name(), QStringLiteral("Text1"));  // round again
+    // Enter on the picture presses nothing: the screen has no default button.
+    Э("Тит", "Picture1").SetFocus();
+    Нажать_клавишу(Э("Тит", "Picture1"), Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_TRUE(звук->сыгранные.isEmpty());
+    EXPECT_EQ(Приложение::Текущее().Передний(), &тит);
 }
 
 TEST_F(Оболочка, ОтказИВозвратПодсказки) {
