@@ -1,5 +1,6 @@
 // Pictures made from text: statements, option lists and explanations drawn on a card of the
-// picture's own stored size. One renderer serves every section.
+// picture's own stored size. One renderer serves every section; the forms layer lays the text out
+// and draws it (platform/text_card.h), at the largest size up to the card's `кегль` that fits.
 //
 // Text markup (kept small on purpose):
 //   "\n"          a line break; an empty line leaves a gap of half a line
@@ -10,6 +11,7 @@
 #pragma once
 
 #include "platform/forms.h"
+#include "platform/text_card.h"
 
 #include <QString>
 #include <QStringList>
@@ -18,16 +20,7 @@
 
 namespace шаблоны {
 
-struct Оформление_карточки {
-    uint32_t фон = 0xC0FFFF;          // light yellow, &HBBGGRR
-    uint32_t цвет_текста = 0x800000;  // dark blue
-    uint32_t цвет_рамки = 0x808080;
-    bool скруглённая = true;          // rounded corners (explanations); false: a plain bitmap-like card
-    bool рамка = true;
-    double кегль = 12;                // preferred size in points; shrunk until the text fits
-    формы::Выравнивание выравнивание = формы::Выравнивание::Слева;
-    bool по_центру_вертикально = false;
-};
+using Оформление_карточки = формы::Оформление_карточки;
 
 // A text card of the given size in twips.
 std::shared_ptr<формы::Изображение> Карточка(double ширина, double высота, const QString& текст,

@@ -53,6 +53,11 @@ const QString Пояснение = QStringLiteral(
     "По закону де Моргана ¬(A ∨ B) = ¬A ∧ ¬B, и ¬(¬C ∨ D) = C ∧ ¬D.\n"
     "Значит, и первая, и __четвёртая__ буквы гласные: x^{2} + y_{i}.");
 
+// What a drawing leaves: the size of its ink and how many pixels of it.
+struct Отпечаток {
+    int ширина = 0, высота = 0, точек = 0;
+};
+
 }  // namespace
 
 // ---- Markup ---------------------------------------------------------------------------------
@@ -85,35 +90,51 @@ TEST(Разметка_карточки, разбирается_на_строки
 
 // ---- Font size ------------------------------------------------------------------------------
 
-TEST(Кегль_карточки, уменьшается_ступенями_до_семи_пунктов) {
+// The width in pixels of a line at a size, as the card measures it.
+double Ширина_строки(const QString& текст, double пункты) {
+    QImage устройство(1, 1, QImage::Format_ARGB32_Premultiplied);
+    устройство.setDotsPerMeterX(3780);
+    устройство.setDotsPerMeterY(3780);
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPointSizeF(пункты);
+    return QFontMetricsF(f, &устройство).horizontalAdvance(текст);
+}
+
+TEST(Кегль_карточки, растёт_до_наибольшего_и_уменьшается_до_семи_пунктов) {
     const QString длинный = Пояснение + "\n" + Пояснение;
     QString огромный;
     for (int i = 0; i < 40; ++i) огромный += Пояснение + "\n";
+    const QString вопрос = QStringLiteral("Ло1. Для какого имени истинно высказывание?");
     struct Случай {
         double ширина, высота;
         QString текст;
-        double кегль;       // preferred
+        double кегль, наибольший;  // written for, may grow to
         double не_больше, не_меньше;
     };
     const std::vector<Случай> случаи = {
-        {9360, 990, "Ло1. Для какого имени истинно высказывание?", 12, 12, 12},
-        {9360, 990, "Ло1. Для какого имени истинно высказывание?", 10.5, 10.5, 10.5},
-        {8115, 1635, "", 12, 12, 12},
-        {8115, 1635, Пояснение, 12, 11.5, 7.5},
-        {8115, 1635, длинный, 12, 10, 7},
-        {8115, 735, огромный, 12, 7, 7},
-        {600, 300, "Несуществующеслово", 12, 7, 7},
-        {8115, 1635, Пояснение, 6, 6, 6},  // already below the smallest size: kept
+        // Room to spare: the text grows to fill the card, as far as it may.
+        {9360, 990, вопрос, 12, 14, 14, 14},
+        {9360, 990, вопрос, 10.5, 12, 12, 12},
+        {9360, 990, вопрос, 10.5, 10.5, 10.5, 10.5},  // it may not grow
+        {9360, 465, вопрос, 12, 14, 12, 12},          // one line's height: no room to grow
+        {8115, 1635, "", 12, 14, 14, 12},
+        // Too much: it shrinks in half points, to 7 at the least.
+        {8115, 1635, Пояснение, 12, 14, 11.5, 7.5},
+        {8115, 1635, длинный, 12, 14, 10, 7},
+        {8115, 735, огромный, 12, 14, 7, 7},
+        {600, 300, "Несуществующеслово", 12, 14, 7, 7},
+        {8115, 1635, Пояснение, 6, 6, 6, 6},  // already below the smallest size: kept
     };
     for (const auto& с : случаи) {
         Оформление_карточки о;
         о.кегль = с.кегль;
+        о.наибольший_кегль = с.наибольший;
         const double k = Кегль_карточки(с.ширина, с.высота, с.текст, о);
         SCOPED_TRACE(с.текст.left(30).toStdString());
         EXPECT_LE(k, с.не_больше);
         EXPECT_GE(k, с.не_меньше);
         if (k > 7) {
-            EXPECT_DOUBLE_EQ(std::fmod(с.кегль - k, 0.5), 0.0);
+            EXPECT_DOUBLE_EQ(std::fmod(std::abs(с.кегль - k), 0.5), 0.0);
         }
         const auto карточка = Карточка(с.ширина, с.высота, с.текст, о);
         const QRectF естественный(0, 0, с.ширина / 15, с.высота / 15);
@@ -126,9 +147,43 @@ TEST(Кегль_карточки, уменьшается_ступенями_до
     EXPECT_FALSE(Текст_поместился(*Карточка(8115, 735, огромный), QRectF(0, 0, 541, 49)));
 }
 
+// Growing never breaks a line the text's own size keeps whole: the card is filled, the lines
+// stay as written.
+TEST(Кегль_карточки, не_растёт_ценой_нового_переноса) {
+    const QString текст = QStringLiteral("Пусть K ∧ L ∧ M = 0. Тогда N = 1\nи ещё одна строка");
+    // Just wide enough for the first line at 12 pt (padding 6 px a side), and six lines high.
+    const double ширина = (std::ceil(Ширина_строки(текст.section('\n', 0, 0), 12)) + 14) * 15;
+    const auto карточка = Карточка(ширина, 2000, текст);
+    const QRectF куда(0, 0, ширина / 15, 2000.0 / 15);
+    EXPECT_GE(Кегль_изображения(*карточка, куда), 12);
+    EXPECT_LT(Кегль_изображения(*карточка, куда), 14);
+    EXPECT_EQ(Строки_карточки(*карточка, куда), текст.split('\n'));
+}
+
+// Formulas stay whole: a line breaks between them, never next to "=" or a sign standing alone.
+TEST(Карточка, не_разрывает_строку_у_знака) {
+    const QString текст = QStringLiteral("Пусть K ∧ L ∧ M = 0. Тогда ¬L ∧ ¬M ∧ N = 1, т. е. L = 0, M = 0, N = 1,");
+    const QStringList знаки = {"=", "∧", "∨", "⇒"};
+    Оформление_карточки о;
+    о.наибольший_кегль = 12;
+    for (double ширина = 2400; ширина <= 7800; ширина += 150) {
+        SCOPED_TRACE(ширина);
+        const auto карточка = Карточка(ширина, 3000, текст, о);
+        const QRectF куда(0, 0, ширина / 15, 200);
+        const QStringList строки = Строки_карточки(*карточка, куда);
+        ASSERT_FALSE(строки.isEmpty());
+        EXPECT_EQ(строки.join(QString()).remove(QChar(0xA0)).remove(' '), QString(текст).remove(' '));
+        for (const QString& с : строки) {
+            const QStringList слова = с.simplified().split(' ');
+            EXPECT_FALSE(знаки.contains(слова.first())) << с.toStdString();
+            EXPECT_FALSE(знаки.contains(слова.last())) << с.toStdString();
+        }
+    }
+}
+
 TEST(Кегль_карточки, больше_текста_не_крупнее) {
     QString текст;
-    double прежний = 12;
+    double прежний = Оформление_карточки{}.наибольший_кегль;
     for (int i = 0; i < 12; ++i) {
         текст += QStringLiteral("Слово ¬A ∨ B ещё ");
         const double k = Кегль_карточки(4000, 900, текст);
@@ -160,9 +215,6 @@ TEST(Карточка, текст_не_выходит_за_поля) {
 // ---- Drawing --------------------------------------------------------------------------------
 
 TEST(Карточка, разметка_не_рисуется_буквально) {
-    struct Отпечаток {
-        int ширина = 0, точек = 0;
-    };
     const auto отпечаток = [](const QString& текст) {
         const QImage img = Нарисовать(*Карточка(9360, 990, текст, Без_рамки()));
         Отпечаток о;
@@ -246,7 +298,9 @@ TEST(Карточка, выравнивание_строк) {
 
 TEST(Карточка, пустая_строка_даёт_полстроки) {
     const auto низ = [](const QString& текст) {
-        return Чернила_в(Нарисовать(*Карточка(8115, 1635, текст, Без_рамки()))).bottom();
+        Оформление_карточки о = Без_рамки();
+        о.наибольший_кегль = 12;
+        return Чернила_в(Нарисовать(*Карточка(8115, 1635, текст, о))).bottom();
     };
     const int одна = низ("Ж\nЖ"), с_пустой = низ("Ж\n\nЖ"), две_пустые = низ("Ж\n\n\nЖ");
     // 12 pt is 16 px; a line of Liberation Sans is about 18 px, half of it about 9.
@@ -267,6 +321,58 @@ TEST(Карточка, не_зависит_от_устройства_и_масш
     EXPECT_NEAR(Кегль_изображения(*карточка, вдвое), Кегль_изображения(*карточка, QRectF(QPointF(), естественный)), 0.5);
     const QRect малые = Чернила_в(на96), большие = Чернила_в(Нарисовать(*карточка, вдвое.size()));
     EXPECT_NEAR(большие.height(), 2.0 * малые.height(), 6);
+}
+
+// ---- Logic signs ------------------------------------------------------------------------------
+
+// The ink of each sign next to a capital letter of the same run: as tall as the text's capitals
+// (nearly), as heavy as its strokes, and no wider a gap than a plain sign of the font.
+TEST(Знаки, рисуются_в_размер_и_начертание_текста) {
+    const auto чернила = [](const QString& текст) {
+        const QImage img = Нарисовать(*Карточка(4000, 900, текст, Без_рамки()));
+        Отпечаток о;
+        const QRect всё = Чернила_в(img);
+        о.ширина = всё.width();
+        о.высота = всё.height();
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) о.точек += Чернила(img.pixel(x, y));
+        return о;
+    };
+    const Отпечаток буква = чернила("H");
+    // Each sign with how much wider than "+" it may be, in widths of "H".
+    const std::vector<std::pair<QString, double>> знаки = {{"∧", 0.25}, {"∨", 0.25}, {"⊕", 0.35}, {"⇒", 0.6}, {"⇔", 0.75}};
+    for (const auto& [знак, шире] : знаки) {
+        SCOPED_TRACE(знак.toStdString());
+        const Отпечаток свой = чернила(знак), жирный = чернила("**" + знак + "**");
+        EXPECT_GE(свой.высота, буква.высота * 0.45);  // ⇒ and ⊕ sit around the maths axis
+        EXPECT_LE(свой.высота, буква.высота + 1);
+        EXPECT_GT(жирный.точек, свой.точек * 11 / 10);
+        // "A ∨ B" is about as wide as "A + B": no wide gaps around the sign.
+        EXPECT_LE(чернила("A " + знак + " B").ширина, чернила("A + B").ширина + буква.ширина * шире);
+    }
+    EXPECT_GE(чернила("∧").высота, буква.высота * 0.85);
+    EXPECT_GE(чернила("∨").высота, буква.высота * 0.85);
+    EXPECT_GE(чернила("∨").ширина, буква.ширина * 0.6);
+    // Their strokes are about as heavy as a letter's: compare a wedge with the letter V.
+    EXPECT_NEAR(double(чернила("∨").точек), double(чернила("V").точек), чернила("V").точек * 0.35);
+}
+
+// A picture's code draws its lines of text with the same signs.
+TEST(Знаки, в_строке_рисунка) {
+    const auto высота_знака = [](const QString& текст) {
+        QImage img(200, 60, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Фон);
+        QPainter p(&img);
+        p.setPen(QColor(0, 0, 128));
+        QFont f(QStringLiteral("Liberation Sans"));
+        f.setPixelSize(20);
+        формы::Нарисовать_строку(p, QRectF(10, 0, 180, 60), Qt::AlignLeft | Qt::AlignVCenter, текст, f);
+        p.end();
+        return Чернила_в(img).height();
+    };
+    EXPECT_GE(высота_знака("∨"), высота_знака("H") * 0.85);
+    EXPECT_LE(высота_знака("∨"), высота_знака("H") + 1);
+    EXPECT_EQ(высота_знака("A ∨ B"), высота_знака("A V B"));
 }
 
 TEST(Таблица, рисует_каждую_клетку) {

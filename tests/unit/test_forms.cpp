@@ -2,6 +2,7 @@
 #include "platform/forms.h"
 #include "platform/keyboard_layout.h"
 #include "platform/wrap.h"
+#include "templates/card.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -353,6 +354,24 @@ TEST_F(Формы, ЩелчокПоОткрытойЧастиНижнегоЭк�
     QCoreApplication::sendEvent(под, &отпускание);
     EXPECT_EQ(журнал, (QStringList{"Низ.Activate", "K.Click"}));
     EXPECT_EQ(Приложение::Текущее().Передний(), &низ);
+}
+
+// A picture at its natural size fills its control's whole pixels, whatever the fraction of a
+// pixel its size or place has: the card's border lies on the control's edge pixels, crisp.
+TEST_F(Формы, КрайКарточкиНаКраюЭлемента) {
+    for (const double left : {0.0, 7.0, 8.0, 13.0}) {
+        SCOPED_TRACE(left);
+        Приложение::Текущее().Сбросить();
+        Экран& э = Новый("A", {Рисунок("Image1", шаблоны::Карточка(7752, 1632, "Текст", {.скруглённая = false}))
+                                   .Место(left, 300)});
+        э.Show();
+        const QImage img = э("Image1").Виджет()->grab().toImage();
+        const QColor рамка(128, 128, 128);
+        EXPECT_EQ(QColor(img.pixel(img.width() - 1, img.height() / 2)), рамка);
+        EXPECT_EQ(QColor(img.pixel(img.width() / 2, img.height() - 1)), рамка);
+        EXPECT_EQ(QColor(img.pixel(0, img.height() / 2)), рамка);
+        EXPECT_EQ(QColor(img.pixel(img.width() / 2, 0)), рамка);
+    }
 }
 
 TEST(Цвета, BGRИСистемные) {
