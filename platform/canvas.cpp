@@ -53,13 +53,12 @@ public:
         const QFont на_устройстве = Шрифт_на_устройстве(шрифт);
         p_.save();
         p_.resetTransform();
-        p_.setFont(на_устройстве);
         p_.setPen(В_цвет(цвет));
         int флаги = по_центру_вертикально ? Qt::AlignVCenter : Qt::AlignTop;
         флаги |= выравнивание == Выравнивание::По_центру ? Qt::AlignHCenter
                  : выравнивание == Выравнивание::Справа  ? Qt::AlignRight
                                                           : Qt::AlignLeft;
-        p_.drawText(куда, флаги | Qt::TextDontClip, текст);
+        Нарисовать_текст(p_, куда, флаги, текст, на_устройстве);
         p_.restore();
     }
     double Ширина_текста(const QString& текст, const Шрифт& шрифт) const override {

@@ -60,10 +60,11 @@ std::shared_ptr<Изображение> Нарисованная(double шири
                                          std::function<void(QPainter&, const QRectF&)> рисунок);
 // The same, drawn in the picture's own twips: (0, 0)–(ширина, высота) covers whatever rectangle it is drawn into.
 std::shared_ptr<Изображение> Рисунок_в_твипах(double ширина, double высота, std::function<void(QPainter&)> рисунок);
-// A line of text drawn by a picture's code, in the painter's pen colour, aligned in `где` by
-// `выравнивание` (Qt::AlignLeft | Qt::AlignVCenter, ...): as QPainter::drawText, but the logic
-// signs ∧ ∨ ⇒ ⇔ ⊕ come out at the size and weight of the text around them.
-void Нарисовать_строку(QPainter& p, const QRectF& где, int выравнивание, const QString& текст, const QFont& шрифт);
+// Text drawn by a picture's code, one line or several separated by "\n", in the painter's pen
+// colour, aligned in `где` by `выравнивание` (Qt::AlignLeft | Qt::AlignVCenter, ...): as
+// QPainter::drawText, but the logic signs ∧ ∨ ⇒ ⇔ ⊕ come out at the size and weight of the text
+// around them.
+void Нарисовать_текст(QPainter& p, const QRectF& где, int выравнивание, const QString& текст, const QFont& шрифт);
 
 enum class Вид { Кнопка, Надпись, Поле, Рисунок, Рамка, Линия, Фигура };
 enum class Выравнивание { Слева, По_центру, Справа };

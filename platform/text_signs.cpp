@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPainterPathStroker>
 #include <QTextCharFormat>
+#include <algorithm>
 #include <cmath>
 #include <mutex>
 
@@ -202,34 +203,46 @@ QPainterPath Контуры(const QTextLayout& раскладка, const std::ve
 
 namespace формы {
 
-void Нарисовать_строку(QPainter& p, const QRectF& где, int выравнивание, const QString& текст, const QFont& шрифт) {
+void Нарисовать_текст(QPainter& p, const QRectF& где, int выравнивание, const QString& текст, const QFont& шрифт) {
     if (текст.isEmpty()) return;
     QPaintDevice* устройство = p.device();
-    QString строка = текст;
+    if (!std::any_of(текст.begin(), текст.end(), знаки::Рисуется)) {
+        p.setFont(шрифт);
+        p.drawText(где, выравнивание | Qt::TextDontClip, текст);
+        return;
+    }
+    const QFontMetricsF метрики(шрифт, устройство);
+    const QStringList строки = текст.split(u'\n');
     QTextCharFormat формат;
     формат.setForeground(p.pen().color());
-    QList<QTextLayout::FormatRange> форматы;
-    std::vector<знаки::Знак> свои;
-    знаки::Заместить(строка, 0, int(строка.size()), формат, шрифт, устройство, форматы, свои);
-    QTextLayout раскладка(строка, шрифт, устройство);
-    раскладка.setFormats(форматы);
-    раскладка.beginLayout();
-    QTextLine линия = раскладка.createLine();
-    линия.setLineWidth(1e9);
-    раскладка.endLayout();
-    линия.setLineWidth(линия.naturalTextWidth());
-    const double w = линия.naturalTextWidth(), h = линия.height();
-    double x = где.left(), y = где.top();
-    if (выравнивание & Qt::AlignHCenter) x = где.center().x() - w / 2;
-    else if (выравнивание & Qt::AlignRight) x = где.right() - w;
-    if (выравнивание & Qt::AlignVCenter) y = где.center().y() - h / 2;
-    else if (выравнивание & Qt::AlignBottom) y = где.bottom() - h;
-    раскладка.setPosition(QPointF(x, y));
-    раскладка.draw(&p, QPointF());
-    if (!свои.empty()) {
-        QPainterPath контуры = знаки::Контуры(раскладка, свои, устройство);
-        контуры.setFillRule(Qt::WindingFill);
-        p.fillPath(контуры, p.pen().color());
+    double y = где.top();
+    const double высота = строки.size() * метрики.lineSpacing() - метрики.leading();
+    if (выравнивание & Qt::AlignVCenter) y = где.center().y() - высота / 2;
+    else if (выравнивание & Qt::AlignBottom) y = где.bottom() - высота;
+    for (const QString& исходная : строки) {
+        QString строка = исходная;
+        QList<QTextLayout::FormatRange> форматы;
+        std::vector<знаки::Знак> свои;
+        знаки::Заместить(строка, 0, int(строка.size()), формат, шрифт, устройство, форматы, свои);
+        QTextLayout раскладка(строка, шрифт, устройство);
+        раскладка.setFormats(форматы);
+        раскладка.beginLayout();
+        QTextLine линия = раскладка.createLine();
+        линия.setLineWidth(1e9);
+        раскладка.endLayout();
+        const double w = линия.naturalTextWidth();
+        double x = где.left();
+        if (выравнивание & Qt::AlignHCenter) x = где.center().x() - w / 2;
+        else if (выравнивание & Qt::AlignRight) x = где.right() - w;
+        линия.setPosition(QPointF(0, 0));
+        раскладка.setPosition(QPointF(x, y));
+        раскладка.draw(&p, QPointF());
+        if (!свои.empty()) {
+            QPainterPath контуры = знаки::Контуры(раскладка, свои, устройство);
+            контуры.setFillRule(Qt::WindingFill);
+            p.fillPath(контуры, p.pen().color());
+        }
+        y += метрики.lineSpacing();
     }
 }
 

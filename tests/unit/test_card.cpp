@@ -366,7 +366,7 @@ TEST(Знаки, в_строке_рисунка) {
         p.setPen(QColor(0, 0, 128));
         QFont f(QStringLiteral("Liberation Sans"));
         f.setPixelSize(20);
-        формы::Нарисовать_строку(p, QRectF(10, 0, 180, 60), Qt::AlignLeft | Qt::AlignVCenter, текст, f);
+        формы::Нарисовать_текст(p, QRectF(10, 0, 180, 60), Qt::AlignLeft | Qt::AlignVCenter, текст, f);
         p.end();
         return Чернила_в(img).height();
     };
