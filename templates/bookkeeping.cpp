@@ -122,7 +122,10 @@ void Заполнить(const Раздел& р, Вопрос& в, int номер
 
 // ---- The usual controls ----
 Описание Кнопка_ответа(const QString& имя, const QString& caption, double ширина, double высота) {
-    return формы::Кнопка(имя, caption).Размер(ширина, высота).Фон(0xFFC0FF).Шрифт_(QStringLiteral("Arial"), 10.5);
+    // No focus cue on the answer row: when a wrong answer greys itself the focus passes on, and
+    // its dotted rectangle must not point at the right one.
+    return формы::Кнопка(имя, caption).Размер(ширина, высота).Фон(0xFFC0FF).Шрифт_(QStringLiteral("Arial"), 10.5)
+        .Без_рамки_фокуса();
 }
 
 Описание Кнопка_не_знаю(double ширина, double высота) {

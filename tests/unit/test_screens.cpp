@@ -59,6 +59,10 @@ TEST(Экраны, Вопросы_согласованы_со_своим_шаб�
             QSet<QString> подписи;
             for (int k = 1; k <= 4; ++k) подписи.insert((*в)("Отв" + QString::number(k)).Caption());
             EXPECT_EQ(подписи.size(), 4) << "two answers carry the same caption";
+            // The focus passes along the answer row as wrong answers grey themselves: no button of the
+            // row may show where it is, or it would point at the right answer.
+            for (const QString& э : {"Отв1", "Отв2", "Отв3", "Отв4", "Не_знаю"})
+                if (в->Найти(э)) EXPECT_FALSE((*в)(э).Рамка_фокуса()) << qPrintable(э) << " draws a focus cue";
         }
         // Only the controls of its tab order take the focus, each at its own place in it.
         QSet<int> табы;
