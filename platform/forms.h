@@ -81,18 +81,18 @@ struct Описание {
     QString имя;
     int индекс = -1;          // element of a control array, -1 for a single control
     QString текст;            // Caption, or Text of a text box
-    double left = 0, top = 0, width = 0, height = 0;  // for a line: x1, y1, x2, y2
-    bool visible = true, enabled = true;
-    int tab = -1;
-    uint32_t fore = Цвет_текста_кнопки;
-    uint32_t back = Цвет_кнопки;
-    bool back_задан = false;
+    double слева = 0, сверху = 0, ширина = 0, высота = 0;  // for a line: x1, y1, x2, y2
+    bool видим = true, доступен = true;
+    int таб = -1;             // TabIndex; -1: the control takes no focus
+    uint32_t цвет = Цвет_текста_кнопки;   // ForeColor
+    uint32_t фон = Цвет_кнопки;           // BackColor
+    bool фон_задан = false;
     Шрифт шрифт;
-    bool autosize = false, wordwrap = false, opaque = false, border = false;
-    Выравнивание align = Выравнивание::Слева;
+    bool авторазмер = false, перенос = false, непрозрачный = false, обведён = false;
+    Выравнивание выравнивание = Выравнивание::Слева;
     std::shared_ptr<Изображение> рисунок;
-    bool stretch = false;
-    QString рамка;            // name of the frame that holds it; empty: the screen
+    bool растянуть = false;   // the picture stretched to the control
+    QString в_рамке;          // name of the frame that holds it; empty: the screen
     QString подсказка;        // ToolTipText
     int толщина = 1;          // line or shape border width, pixels
     Форма_фигуры форма = Форма_фигуры::Прямоугольник;
@@ -101,25 +101,25 @@ struct Описание {
 
     Описание& Имя(const QString& v, int i = -1) { имя = v; индекс = i; return *this; }
     Описание& Текст(const QString& v) { текст = v; return *this; }
-    Описание& Место(double l, double t) { left = l; top = t; return *this; }
-    Описание& Размер(double w, double h) { width = w; height = h; return *this; }
-    Описание& Скрыт(bool v = true) { visible = !v; return *this; }
-    Описание& Недоступен(bool v = true) { enabled = !v; return *this; }
-    Описание& Таб(int v) { tab = v; return *this; }
-    Описание& Цвет(uint32_t v) { fore = v; return *this; }
-    Описание& Фон(uint32_t v) { back = v; back_задан = true; return *this; }
+    Описание& Место(double l, double t) { слева = l; сверху = t; return *this; }
+    Описание& Размер(double w, double h) { ширина = w; высота = h; return *this; }
+    Описание& Скрыт(bool v = true) { видим = !v; return *this; }
+    Описание& Недоступен(bool v = true) { доступен = !v; return *this; }
+    Описание& Таб(int v) { таб = v; return *this; }
+    Описание& Цвет(uint32_t v) { цвет = v; return *this; }
+    Описание& Фон(uint32_t v) { фон = v; фон_задан = true; return *this; }
     Описание& Шрифт_(const QString& имя_, double размер, bool жирный = false, bool подчёркнутый = false) {
         шрифт = {имя_, размер, жирный, подчёркнутый}; return *this;
     }
-    Описание& Авторазмер(bool v = true) { autosize = v; return *this; }
-    Описание& Перенос(bool v = true) { wordwrap = v; return *this; }
-    Описание& Непрозрачный(bool v = true) { opaque = v; return *this; }
-    Описание& Рамочка(bool v = true) { border = v; return *this; }
-    Описание& Слева() { align = Выравнивание::Слева; return *this; }
-    Описание& По_центру() { align = Выравнивание::По_центру; return *this; }
-    Описание& Справа() { align = Выравнивание::Справа; return *this; }
-    Описание& Картинка(std::shared_ptr<Изображение> v, bool растянуть = false) { рисунок = std::move(v); stretch = растянуть; return *this; }
-    Описание& В_рамке(const QString& v) { рамка = v; return *this; }
+    Описание& Авторазмер(bool v = true) { авторазмер = v; return *this; }
+    Описание& Перенос(bool v = true) { перенос = v; return *this; }
+    Описание& Непрозрачный(bool v = true) { непрозрачный = v; return *this; }
+    Описание& Рамочка(bool v = true) { обведён = v; return *this; }
+    Описание& Слева() { выравнивание = Выравнивание::Слева; return *this; }
+    Описание& По_центру() { выравнивание = Выравнивание::По_центру; return *this; }
+    Описание& Справа() { выравнивание = Выравнивание::Справа; return *this; }
+    Описание& Картинка(std::shared_ptr<Изображение> v, bool растянуть = false) { рисунок = std::move(v); this->растянуть = растянуть; return *this; }
+    Описание& В_рамке(const QString& v) { в_рамке = v; return *this; }
     Описание& Подсказка(const QString& v) { подсказка = v; return *this; }
     Описание& Толщина(int v) { толщина = v; return *this; }
     Описание& Фигура_(Форма_фигуры v, bool залить = false) { форма = v; заливка = залить; return *this; }
