@@ -55,6 +55,14 @@ double Ширина_текста(const QString& текст, const Шрифт& ш
     return std::ceil(QFontMetricsF(В_шрифт(шрифт)).horizontalAdvance(текст)) * Твипов_в_пикселе;
 }
 
+double Высота_строки(const Шрифт& шрифт) { return QFontMetricsF(В_шрифт(шрифт)).height() * Твипов_в_пикселе; }
+
+QStringList Строки_надписи(const QString& текст, const Шрифт& шрифт, double ширина, bool перенос) {
+    if (!перенос) return Строки_без_переноса(текст);
+    const QFontMetricsF fm(В_шрифт(шрифт));
+    return Разбить_на_строки(текст, ширина / Твипов_в_пикселе, [&](const QString& s) { return fm.horizontalAdvance(s); });
+}
+
 // ---------------------------------------------------------------------------------------------
 // Descriptions with the toolkit's defaults
 
@@ -215,12 +223,7 @@ void Элемент::Пересчитать_авторазмер() {
     }
 }
 
-QStringList Элемент::Строки_надписи() const {
-    if (!wordwrap_) return Строки_без_переноса(текст_);
-    const QFontMetricsF fm(В_шрифт(шрифт_));
-    return Разбить_на_строки(текст_, width_ / Твипов_в_пикселе,
-                             [&](const QString& s) { return fm.horizontalAdvance(s); });
-}
+QStringList Элемент::Строки_надписи() const { return формы::Строки_надписи(текст_, шрифт_, width_, wordwrap_); }
 
 void Элемент::SetLeft(double v) { left_ = v; Обновить_геометрию(); }
 void Элемент::SetTop(double v) { top_ = v; Обновить_геометрию(); }

@@ -41,8 +41,13 @@ struct Шрифт {
 };
 // The Qt font that stands for a font of the program at 96 dpi (Arial -> Liberation Sans, ...).
 QFont В_шрифт(const Шрифт& шрифт);
-// The width of a line of text in a font, in twips: whole pixels, as the screen measures it.
+// Measured as the controls draw, in twips: a one-line text's width (whole pixels, as the screen
+// measures it), one line's height.
 double Ширина_текста(const QString& текст, const Шрифт& шрифт);
+double Высота_строки(const Шрифт& шрифт);
+// The lines a label of `ширина` twips draws of `текст`: wrapped as the label wraps, or broken only
+// at its line breaks.
+QStringList Строки_надписи(const QString& текст, const Шрифт& шрифт, double ширина, bool перенос);
 
 // ---- Pictures ----
 // Artwork of a picture control: drawn into any rectangle; has a natural size in twips.
