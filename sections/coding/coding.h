@@ -13,6 +13,11 @@ const шаблоны::Раздел& Кодирование2();   // Открыт
 inline const шаблоны::Оформление_карточки Панель{
     .фон = 0x99FFFF, .цвет_текста = 0xFF0000, .цвет_рамки = 0x0000FF, .кегль = 14};
 
+// A small base of a number in a statement frame (Ки31, Ки39), placed by шаблоны::Индексы_в_пропусках.
+inline формы::Описание Основание(const QString& имя, const QString& текст) {
+    return формы::Надпись(имя, текст).Шрифт_(QStringLiteral("MS Sans Serif"), 8.25, true).Цвет(0xC00000).Авторазмер();
+}
+
 // Register КИ_1 and its questions, КИ_2 and its questions.
 void Зарегистрировать_КИ_1();
 void Зарегистрировать_КИ_2();

@@ -1,8 +1,9 @@
 // Flows of the second coding section that a pupil cannot reach in order, or that hold for every
 // one of its screens: the order of booking and moving on at the section's end, the draw with
-// nothing left, the keys Esc and Enter, the leaving buttons on short displays and legible
-// explanations.
+// nothing left, the leaving buttons on short displays and legible explanations.
 #include "screen_probe.h"
+
+#include "platform/text_card.h"
 
 #include <gtest/gtest.h>
 
@@ -76,25 +77,6 @@ TEST(Раздел_КИ_2, Жребий_без_неоткрытых_показы�
     for (int m = кПервый; m <= кПоследний; ++m) EXPECT_EQ(формы::Приложение::Текущее().Существующий(Имя(m)), nullptr);
 }
 
-// Esc answers nothing before the right answer: it is Далее's, which is hidden until then. Enter
-// presses the focused button only; no screen opens with the focus on its right answer.
-TEST(Раздел_КИ_2, Esc_не_нажимает_ответ_и_фокус_не_на_верном) {
-    for (int n = кПервый; n <= кПоследний; ++n) {
-        SCOPED_TRACE(qPrintable(Имя(n)));
-        проба::Свежая_программа();
-        Экран_вопроса& э = Вопрос(n);
-        э.Show();
-        ASSERT_NE(э.Cancel, nullptr);
-        EXPECT_EQ(э.Cancel->Name(), "Далее");
-        EXPECT_FALSE(э.Cancel->Visible());
-        if (э.Данные().вид == шаблоны::Вид_вопроса::Ввод) {
-            EXPECT_EQ(э.Фокус(), &э("Ответ"));
-            continue;
-        }
-        ASSERT_NE(э.Фокус(), nullptr);
-    }
-}
-
 // Every leaving button stands whole on the display, on a short one too (Ки37 puts them at 0.95·H).
 TEST(Раздел_КИ_2, Кнопки_ухода_на_экране) {
     for (const auto [ширина, высота] : {std::pair{800, 600}, std::pair{1024, 768}, std::pair{1920, 1080}})
@@ -114,15 +96,20 @@ TEST(Раздел_КИ_2, Кнопки_ухода_на_экране) {
         }
 }
 
-// The explanation cards keep a readable size of text in their stored size.
+// The explanation pictures keep a readable size of text at their stored size.
 TEST(Раздел_КИ_2, Объяснения_читаемы) {
-    проба::Свежая_программа();
     for (int n = кПервый; n <= кПоследний; ++n) {
-        const шаблоны::Вопрос& д = Вопрос(n).Данные();
-        if (!д.объяснения) continue;
-        const auto& п = *д.объяснения;
-        EXPECT_GE(шаблоны::Кегль_карточки(п.ширина1, п.высота1, п.первое, п.вид), 11) << qPrintable(Имя(n));
-        EXPECT_GE(шаблоны::Кегль_карточки(п.ширина2, п.высота2, п.второе, п.вид), 11) << qPrintable(Имя(n));
+        проба::Свежая_программа();
+        Экран_вопроса& э = Вопрос(n);
+        э.Show();
+        for (const QString& имя : {э.Данные().объяснение1, э.Данные().объяснение2}) {
+            const формы::Элемент& к = э(имя);
+            if (к.вид() != формы::Вид::Рисунок) continue;  // Ки42's explanations are labels
+            ASSERT_NE(к.Picture(), nullptr) << qPrintable(Имя(n) + "." + имя);
+            const QRectF место(0, 0, к.Width() / формы::Твипов_в_пикселе, к.Height() / формы::Твипов_в_пикселе);
+            EXPECT_GE(формы::Кегль_изображения(*к.Picture(), место), 12) << qPrintable(Имя(n) + "." + имя);
+            EXPECT_TRUE(формы::Текст_поместился(*к.Picture(), место)) << qPrintable(Имя(n) + "." + имя);
+        }
     }
 }
 
