@@ -210,11 +210,15 @@ void Разметка::Применить(Экран& экран) const {
     const double W = Экран::W(), H = Экран::H();
     for (const Строка& с : строки_) {
         std::vector<Элемент*> цели;
-        auto группа = std::find_if(группы_.begin(), группы_.end(), [&](const auto& г) { return г.first == с.имя; });
+        // 'Имя' in quotes is the control of that name, also where a group has the same name.
+        const bool элемент = с.имя.size() > 2 && с.имя.startsWith(u'\'') && с.имя.endsWith(u'\'');
+        const QString имя_элемента = элемент ? с.имя.mid(1, с.имя.size() - 2) : с.имя;
+        auto группа = элемент ? группы_.end()
+                              : std::find_if(группы_.begin(), группы_.end(), [&](const auto& г) { return г.first == с.имя; });
         if (группа != группы_.end()) {
             for (const QString& имя : группа->second)
                 if (Элемент* э = экран.Найти(имя)) цели.push_back(э);
-        } else if (Элемент* э = экран.Найти(с.имя)) {
+        } else if (Элемент* э = экран.Найти(имя_элемента)) {
             цели.push_back(э);
         } else {
             throw Ошибка_раскладки(QStringLiteral("%1, row %2: no control %2").arg(экран_, с.имя).toStdString());

@@ -10,7 +10,8 @@
 // e.g. {"Image3", "(W-w)/2", "(H-h)*0.07"} or {"Какой_ответ", "(W-w)/2", "Отв1.bottom + 200"}.
 // An empty formula leaves that coordinate as it is. On a question screen the row "Объяснения"
 // places both explanations, and on a choice screen the row "Ответы" the whole answer row
-// (Отв1–Отв4 and Не_знаю) at once.
+// (Отв1–Отв4 and Не_знаю) at once; a control that bears a group's name is written in single
+// quotes: {"'Ответы'", "(W-w)/2", "(H-h)*0.14"} places the label Ответы, not the answer row.
 //
 // Rows are parsed when the screen is built and run in order, each row seeing the places the
 // rows before it gave; a formula that does not parse, or names a control the screen does not
