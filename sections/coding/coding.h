@@ -13,9 +13,16 @@ const шаблоны::Раздел& Кодирование2();   // Открыт
 inline const шаблоны::Оформление_карточки Панель{
     .фон = 0x99FFFF, .цвет_текста = 0xFF0000, .цвет_рамки = 0x0000FF, .кегль = 14};
 
-// A small base of a number in a statement frame (Ки31, Ки39), placed by шаблоны::Индексы_в_пропусках.
-inline формы::Описание Основание(const QString& имя, const QString& текст) {
-    return формы::Надпись(имя, текст).Шрифт_(QStringLiteral("MS Sans Serif"), 8.25, true).Цвет(0xC00000).Авторазмер();
+// A small base of a number in a statement frame (Ки5, Ки16, Ки31, Ки39), placed by
+// шаблоны::Индексы_в_пропусках: MS Sans Serif 8.25 pt, bold unless asked otherwise, &HC00000.
+inline формы::Описание Основание(const QString& имя, const QString& текст, bool жирное = true) {
+    return формы::Надпись(имя, текст).Шрифт_(QStringLiteral("MS Sans Serif"), 8.25, жирное).Цвет(0xC00000).Авторазмер();
+}
+
+// The three leaving buttons in one back colour of their own.
+inline std::vector<формы::Описание> Кнопки_ухода(uint32_t фон) {
+    return {шаблоны::Кнопка_ухода("Вопросы").Фон(фон), шаблоны::Кнопка_ухода("Далее").Фон(фон),
+            шаблоны::Кнопка_ухода("Результат").Фон(фон)};
 }
 
 // Register КИ_1 and its questions, КИ_2 and its questions.
