@@ -24,4 +24,37 @@ TEST(Список_КИ_1, Результат_первым_и_своего_цве
     EXPECT_EQ(другой->Фокус(), другой->Найти("Command1"));
 }
 
+// The draw takes every unopened question with the same chance, never an opened one: the random
+// number picks among the unopened in their order.
+TEST(Список_КИ_1, Жребий_поровну_среди_неоткрытых) {
+    const std::vector<int> открыты = {1, 2, 3, 5, 8, 13, 21, 24};
+    std::vector<int> неоткрытые;
+    for (int n = 1; n <= 24; ++n)
+        if (std::find(открыты.begin(), открыты.end(), n) == открыты.end()) неоткрытые.push_back(n);
+    for (size_t i = 0; i < неоткрытые.size(); ++i) {
+        проба::Свежая_программа();
+        for (int n : открыты) Модуль1::Был_Ки[size_t(n)] = 1;
+        Модуль1::Открыто_Ки1 = int16_t(открыты.size());
+        auto* случай = static_cast<формы::Заданный_случай*>(формы::Службы().случай.get());
+        случай->очередь.push_back((double(i) + 0.5) / double(неоткрытые.size()));
+        формы::Экран& список = формы::Screens("КИ_1");
+        список.Show();
+        список("Command1").Нажать();
+        EXPECT_EQ(формы::Приложение::Текущее().Передний()->Имя(), "Ки" + QString::number(неоткрытые[i]));
+    }
+}
+
+// With every question opened the draw shows the results instead of looking for ever; with the
+// section used up the list covers itself with the results whenever it comes to the front.
+TEST(Список_КИ_1, Всё_открыто_итоги) {
+    проба::Свежая_программа();
+    формы::Screens("КИ_1").Show();
+    for (int n = 1; n <= 24; ++n) Модуль1::Был_Ки[size_t(n)] = 1;
+    формы::Screens("КИ_1")("Command1").Нажать();
+    EXPECT_EQ(формы::Приложение::Текущее().Передний()->Имя(), "Рез");
+    Модуль1::Открыто_Ки1 = 24;
+    формы::Screens("КИ_1").Show();
+    EXPECT_EQ(формы::Приложение::Текущее().Передний()->Имя(), "Рез");
+}
+
 }  // namespace
