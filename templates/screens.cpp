@@ -200,12 +200,14 @@ void Экран_вопроса::Далее() {
         Погасить();
         перейти();
     } else {
+        // Decided before moving on: the next question's first showing counts it in the section.
+        const bool в_конце = *р.счётчик >= р.порог;
         Погасить();
         перейти();
         Учесть();
         // At the section's end the result screen was filled before this entry existed: fill it
         // again, so the pupil sees what the log and the printout will have.
-        if (*р.счётчик >= р.порог) итоги::Показать_итоги(итоги::Порядок::Сначала_надписи);
+        if (в_конце) итоги::Показать_итоги(итоги::Порядок::Сначала_надписи);
     }
 }
 
