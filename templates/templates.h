@@ -231,6 +231,7 @@ struct Список_раздела {
     QString звук_активации;      // a cue at every Activate after the threshold test, or empty
     QString звук_результата;     // a cue of its own when "Результат" is pressed, or empty
     double ширина_случайных = 4080, высота_кнопок = 465, ширина_результата = 1560;
+    double высота_результата = 0;    // where "Результат" is not as tall as Command1; 0: as tall
     uint32_t фон_результата = 0xC0C0FF;
     bool результат_первым = false;   // "Результат" before Command1 in the tab order, so it holds the focus
     std::vector<Описание> элементы;   // the title and the question labels
