@@ -246,7 +246,16 @@ public:
         стандартные.push_back(Подсказка_ещё_раз());
         Построить(стандартные, Ряды_выбора(д), {{QStringLiteral("Ответы"), кОтветы + QStringList{кНе_знаю}}});
 
-        Default = Найти(д.кнопка_по_умолчанию);
+        // Enter answers nothing: the focus stands on an answer button unseen (the answer row draws no
+        // focus cue), often on the right one, and a pupil pressing Enter to go on would answer
+        // without choosing. Enter goes to "Далее" once it is shown; Space still presses the button.
+        Default = Найти(кДалее);
+        for (const QString& имя : кОтветы + QStringList{кНе_знаю}) {
+            if (Элемент* э = Найти(имя))
+                э->KeyPress = [](int& код) {
+                    if (код == 13) код = 0;
+                };
+        }
         for (const QString& имя : кОтветы) {
             Элемент& кнопка = (*this)(имя);
             кнопка.Click = [this, &кнопка, i = кОтветы.indexOf(имя) + 1] {

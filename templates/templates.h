@@ -151,7 +151,6 @@ struct Вопрос_выбора : Вопрос {
     std::vector<int> также_верные;   // answers that say the same as the right one, where a question has them
     double сдвиг_не_знаю = 4368;  // offset of Не_знаю in the answer row (4368 or 5000)
     bool не_знаю_гасит_себя = true;
-    QString кнопка_по_умолчанию = QStringLiteral("Отв4");  // Enter, when nothing else takes it
     Шаг_ответа после_не_знаю;
 };
 
