@@ -48,7 +48,7 @@ struct Схема {
     double ширина = 0, высота = 0;
     std::vector<Блок> блоки;
     std::vector<Стрелка> стрелки;
-    double кегль = 10;           // Arial, points
+    double кегль = 11;           // Arial, points
     uint32_t цвет = 0x000000;    // lines and text, &HBBGGRR
     uint32_t фон = 0xFFFFFF;     // the picture's ground
     uint32_t фон_блоков = 0xFFFFFF;
