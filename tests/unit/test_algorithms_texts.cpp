@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "templates/card_detail.h"
-
 #include <QRegularExpression>
 
 namespace {
@@ -42,17 +40,4 @@ TEST(Тексты_алгоритмов, Каждая_часть_с_новой_с
 }  // namespace
 
 // Every text card and table of the algorithms screens holds its whole text at a readable size.
-TEST(Тексты_алгоритмов, Карточки_вмещают_текст) {
-    проба::Свежая_программа();
-    for (int n = 1; n <= 16; ++n) {
-        const QString имя = "Ап" + QString::number(n);
-        for (const auto& э : формы::Screens(имя).Элементы()) {
-            if (э->вид() != формы::Вид::Рисунок || !э->Picture()) continue;
-            const auto& рисунок = *э->Picture();
-            const QRectF куда(0, 0, рисунок.Ширина() / формы::Твипов_в_пикселе, рисунок.Высота() / формы::Твипов_в_пикселе);
-            if (шаблоны::Кегль_изображения(рисунок, куда) == 0) continue;  // a flowchart, drawn in code
-            EXPECT_TRUE(шаблоны::Текст_поместился(рисунок, куда)) << qPrintable(имя) << " " << qPrintable(э->Name());
-            EXPECT_GE(шаблоны::Кегль_изображения(рисунок, куда), 9.0) << qPrintable(имя) << " " << qPrintable(э->Name());
-        }
-    }
-}
+TEST(Тексты_алгоритмов, Карточки_вмещают_текст) { проба::Карточки_вмещают_текст("Ап", 16, 9.0); }
