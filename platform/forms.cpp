@@ -59,7 +59,12 @@ double Высота_строки(const Шрифт& шрифт) { return QFontMet
 
 QStringList Строки_надписи(const QString& текст, const Шрифт& шрифт, double ширина, bool перенос) {
     if (!перенос) return Строки_без_переноса(текст);
-    const QFontMetricsF fm(В_шрифт(шрифт));
+    // Lines break where the Windows label breaks them: by the whole-pixel widths of a hinted font
+    // (a blank of Arial 9.75 pt bold is 4 pixels there, not 3.6), which decides where a long run
+    // of blanks pushes the next word onto a new line.
+    QFont f = В_шрифт(шрифт);
+    f.setHintingPreference(QFont::PreferFullHinting);
+    const QFontMetricsF fm(f);
     return Разбить_на_строки(текст, ширина / Твипов_в_пикселе, [&](const QString& s) { return fm.horizontalAdvance(s); });
 }
 

@@ -137,6 +137,11 @@ struct Вопрос {
     Раскладка раскладка_раздела; // the section's rows, merged over the template's
     Раскладка раскладка;         // the screen's rows, merged over both
     QString кнопка_отмены = QStringLiteral("Далее");   // Esc, once it is shown
+    // The set-up (the cue "click2", the whole display, the layout) at every Activate instead of
+    // once at Load; the counts due at Load are still made once, at the first showing.
+    bool настройка_при_активации = false;
+    // "Вопросы" shows the results first when the section is used up, then the list.
+    bool вопросы_проверяют_порог = false;
     Шаг при_создании, после_загрузки, при_активации;
     Шаг_ответа после_верного, после_неверного;
 };
@@ -201,6 +206,7 @@ protected:
 
 private:
     void Загрузка();
+    void Настроить();
     void Вопросы();
     void Далее();
     void Результат();

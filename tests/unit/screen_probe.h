@@ -8,6 +8,7 @@
 #include "platform/services.h"
 #include "sections/sections.h"
 #include "shell/state.h"
+#include "templates/card_detail.h"
 #include "templates/templates.h"
 
 #include <vector>
@@ -77,6 +78,23 @@ inline bool Принимает(const QString& экран, const QString& тек�
     э("Ответ").SetText(текст);
     э("ОК").Нажать();
     return э("Какой_ответ").Caption() == шаблоны::тексты::Верно_сразу;
+}
+
+// Every text card and table of the screens `префикс`1 … `префикс``последний` holds its whole text
+// at `кегль` points or more (pictures drawn in code are passed over).
+inline void Карточки_вмещают_текст(const QString& префикс, int последний, double кегль) {
+    Свежая_программа();
+    for (int n = 1; n <= последний; ++n) {
+        const QString имя = префикс + QString::number(n);
+        for (const auto& э : формы::Screens(имя).Элементы()) {
+            if (э->вид() != формы::Вид::Рисунок || !э->Picture()) continue;
+            const auto& рисунок = *э->Picture();
+            const QRectF куда(0, 0, рисунок.Ширина() / формы::Твипов_в_пикселе, рисунок.Высота() / формы::Твипов_в_пикселе);
+            if (шаблоны::Кегль_изображения(рисунок, куда) == 0) continue;
+            EXPECT_TRUE(шаблоны::Текст_поместился(рисунок, куда)) << qPrintable(имя) << " " << qPrintable(э->Name());
+            EXPECT_GE(шаблоны::Кегль_изображения(рисунок, куда), кегль) << qPrintable(имя) << " " << qPrintable(э->Name());
+        }
+    }
 }
 
 }  // namespace проба

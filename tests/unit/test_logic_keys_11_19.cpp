@@ -244,17 +244,4 @@ TEST(КлючиЛогики11_19, Почти_верные_ответы_не_пр
 }  // namespace
 
 // ---- Every picture card of the logic screens holds its whole text, at a readable size ----
-TEST(КлючиЛогики11_19, Карточки_вмещают_текст) {
-    проба::Свежая_программа();
-    for (int n = 1; n <= 19; ++n) {
-        const QString имя = "Ло" + QString::number(n);
-        for (const auto& э : формы::Screens(имя).Элементы()) {
-            if (э->вид() != формы::Вид::Рисунок || !э->Picture()) continue;
-            const auto& рисунок = *э->Picture();
-            const QRectF куда(0, 0, рисунок.Ширина() / формы::Твипов_в_пикселе, рисунок.Высота() / формы::Твипов_в_пикселе);
-            if (шаблоны::Кегль_изображения(рисунок, куда) == 0) continue;  // drawn in code, not a text card
-            EXPECT_TRUE(шаблоны::Текст_поместился(рисунок, куда)) << qPrintable(имя) << " " << qPrintable(э->Name());
-            EXPECT_GE(шаблоны::Кегль_изображения(рисунок, куда), 8.0) << qPrintable(имя) << " " << qPrintable(э->Name());
-        }
-    }
-}
+TEST(КлючиЛогики11_19, Карточки_вмещают_текст) { проба::Карточки_вмещают_текст("Ло", 19, 8.0); }
