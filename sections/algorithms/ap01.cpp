@@ -40,9 +40,8 @@ using namespace шаблоны;
     // so coming back to it never closes the section while questions are still unopened.
     в.настройка_при_активации = true;
     в.вопросы_проверяют_порог = true;
-    // The screen holds the focus itself, so that Ctrl and Alt reach it: Enter then presses
-    // "Далее" (once it is shown), never an answer.
-    в.кнопка_по_умолчанию = "Далее";
+    // The screen holds the focus itself, so that Ctrl and Alt reach it (Enter then presses "Далее"
+    // once it is shown, as on every choice screen).
     в.при_активации = [](Экран_вопроса& э) { э.Фокус_на_себя(); };
     в.после_верного = [](Экран_вопроса& э, Элемент&) { э.Фокус_на_себя(); };
     в.после_неверного = [](Экран_вопроса& э, Элемент& нажатая) {
