@@ -2,6 +2,7 @@
 // one opened-array.
 #pragma once
 
+#include "templates/maze.h"
 #include "templates/templates.h"
 
 namespace логика {
@@ -13,7 +14,20 @@ const шаблоны::Раздел& Логика();
 inline const шаблоны::Оформление_карточки Простая{.скруглённая = false};
 inline const шаблоны::Оформление_карточки Красная_рамка{.цвет_рамки = 0x0000FF};
 
-// Registers ЛО and its questions with the program.
+// A run of blanks inside a caption: the labels break their lines where a long run does not fit.
+inline QString Пробелы(int n) { return QString(n, u' '); }
+
+// An explanation written on a label: opaque yellow (&H80FFFF), bordered, dark blue Arial 12 pt
+// bold, wrapped at its width; hidden until a wrong answer shows it.
+формы::Описание Пояснение(const QString& имя, double ширина, double высота, const QString& текст);
+
+// The tab order of Ло23 and Ло36: Вопросы Отв2 Отв3 Отв4 Отв1 Далее Результат Не_знаю.
+extern const QStringList Таб_с_Вопросов_и_Отв2;
+
+// The maze of Ло40, as its picture draws it.
+const шаблоны::рисунок::Лабиринт& Лабиринт_Ло40();
+
+// Registers ЛО, ЛОГ2 and their questions with the program.
 void Зарегистрировать();
 
 }  // namespace логика
