@@ -16,6 +16,9 @@ inline const шаблоны::Оформление_карточки Красна�
 
 // A run of blanks inside a caption: the labels break their lines where a long run does not fit.
 inline QString Пробелы(int n) { return QString(n, u' '); }
+// A run longer than any line of a statement: what follows it always starts a new line. Where the
+// stored runs were sized for the original font and break no line in ours, this one stands for them.
+inline const QString Пробелы_до_конца_строки = Пробелы(250);
 
 // An explanation written on a label: opaque yellow (&H80FFFF), bordered, dark blue Arial 12 pt
 // bold, wrapped at its width; hidden until a wrong answer shows it.
