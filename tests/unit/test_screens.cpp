@@ -42,11 +42,12 @@ TEST(Экраны, Вопросы_согласованы_со_своим_шаб�
         const шаблоны::Вопрос& д = в->Данные();
         EXPECT_EQ(имя, д.раздел->префикс + QString::number(д.номер));
         // Its list shows it under its label, captioned with its name (a caption may keep a stray
-        // blank inside the name, "Ки 29.").
+        // blank inside the name, "Ки 29.", or lack the point after it, "Ло41 Задача").
         формы::Экран& список = формы::Screens(д.список);
         ASSERT_NE(список.Найти(д.метка), nullptr) << qPrintable(д.список + "." + д.метка);
-        EXPECT_TRUE(QString(список(д.метка).Caption()).remove(u' ').startsWith(имя + u'.'))
-            << qPrintable(список(д.метка).Caption());
+        const QString подпись = список(д.метка).Caption();
+        EXPECT_TRUE(QString(подпись).remove(u' ').startsWith(имя + u'.') || подпись.startsWith(имя + u' '))
+            << qPrintable(подпись);
 
         // Hidden at the start: the explanations, the prompt and the leaving buttons.
         for (const QString& э : {д.объяснение1, д.объяснение2, д.подсказка, QString("Вопросы"), QString("Далее"),
