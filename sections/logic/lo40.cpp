@@ -3,6 +3,8 @@
 
 #include "templates/maze.h"
 
+#include <algorithm>
+
 namespace логика {
 
 using namespace шаблоны;
@@ -139,10 +141,14 @@ const Лабиринт& Лабиринт_Ло40() {
         {"Вопросы", "W*0.45", "H*0.93"},
         {"Результат", "W*0.7", "H*0.93"},
     };
-    // On a narrow display W·0.7 puts the maze's frame past the right edge: it is kept inside.
+    // On a narrow display the frames do not fit side by side where W·0.35 and W·0.7 put them: the
+    // maze's frame is kept inside the display and the command frame moved left, clear of it.
     в.после_загрузки = [](Экран_вопроса& э) {
         Элемент& лабиринт = э("Frame2");
+        Элемент& команды = э("Frame1");
         if (лабиринт.Left() + лабиринт.Width() > Экран::W()) лабиринт.SetLeft(Экран::W() - лабиринт.Width());
+        if (команды.Left() + команды.Width() > лабиринт.Left() - 30)
+            команды.SetLeft(std::max(0.0, лабиринт.Left() - 30 - команды.Width()));
     };
     return в;
 }

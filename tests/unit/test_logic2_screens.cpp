@@ -194,8 +194,9 @@ TEST(ЭкраныЛогики2, Линии_лабиринта_поверх_ри�
         EXPECT_EQ(л.Толщина(), толщина);
         EXPECT_LT(Место(э, линия), Место(э, "Image4")) << линия << " lies under the maze";
     }
-    // The maze's frame stays inside the display.
+    // The maze's frame stays inside the display, clear of the command frame.
     EXPECT_LE(э("Frame2").Left() + э("Frame2").Width(), Экран::W());
+    EXPECT_LE(э("Frame1").Left() + э("Frame1").Width(), э("Frame2").Left());
 }
 
 TEST(ЭкраныЛогики2, Табуляция_в_условии_раскрывается) {
