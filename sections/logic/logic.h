@@ -24,6 +24,10 @@ inline const QString Пробелы_до_конца_строки = Пробел�
 // bold, wrapped at its width; hidden until a wrong answer shows it.
 формы::Описание Пояснение(const QString& имя, double ширина, double высота, const QString& текст);
 
+// The statement picture of the search-query questions Ло31 and Ло46: the task, with | for OR and
+// & for AND.
+std::shared_ptr<формы::Изображение> Условие_запросов(int номер);
+
 // The tab order of Ло23 and Ло36: Вопросы Отв2 Отв3 Отв4 Отв1 Далее Результат Не_знаю.
 extern const QStringList Таб_с_Вопросов_и_Отв2;
 

@@ -97,4 +97,22 @@ inline void Карточки_вмещают_текст(const QString& префи
     }
 }
 
+// The number (1-based) of the only true element, or 0 when none or several are true.
+inline int Единственный(const std::vector<bool>& подходит) {
+    int номер = 0;
+    for (size_t i = 0; i < подходит.size(); ++i)
+        if (подходит[i]) {
+            if (номер) return 0;
+            номер = int(i) + 1;
+        }
+    return номер;
+}
+
+// On screens whose buttons carry the option numbers, the right button names option `номер`.
+inline void Ожидать_вариант(const QString& экран, int номер) {
+    ASSERT_NE(номер, 0) << qPrintable(экран) << ": the statement has no single answer";
+    EXPECT_EQ(Подписи_ответов(экран), (QStringList{"1", "2", "3", "4"})) << qPrintable(экран);
+    EXPECT_EQ(Верная_подпись(экран), QString::number(номер)) << qPrintable(экран);
+}
+
 }  // namespace проба

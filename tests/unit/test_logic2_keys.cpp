@@ -21,27 +21,11 @@ namespace {
 
 using проба::Верная_подпись;
 using проба::Верные_кнопки;
+using проба::Единственный;
+using проба::Ожидать_вариант;
 using проба::Подпись;
 using проба::Подписи_ответов;
 using проба::Принимает;
-
-// The number (1-based) of the only true element, or 0 when none or several are true.
-int Единственный(const std::vector<bool>& подходит) {
-    int номер = 0;
-    for (size_t i = 0; i < подходит.size(); ++i)
-        if (подходит[i]) {
-            if (номер) return 0;
-            номер = int(i) + 1;
-        }
-    return номер;
-}
-
-// The screen's buttons carry the option numbers and the right one names option `номер`.
-void Ожидать_вариант(const QString& экран, int номер) {
-    ASSERT_NE(номер, 0) << qPrintable(экран) << ": the statement has no single answer";
-    EXPECT_EQ(Подписи_ответов(экран), (QStringList{"1", "2", "3", "4"})) << qPrintable(экран);
-    EXPECT_EQ(Верные_кнопки(экран), std::vector<int>{номер}) << qPrintable(экран);
-}
 
 // Every program of at most `длина` commands that turns `из` into `в`, as its command numbers.
 QStringList Программы(int из, int в, int длина, const std::vector<std::function<long(long)>>& команды) {

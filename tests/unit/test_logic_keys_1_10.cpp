@@ -16,29 +16,13 @@ namespace {
 using проба::Подпись;
 using проба::Подписи_ответов;
 using проба::Верная_подпись;
-
-// The number (1-based) of the only true element, or 0 when none or several are true.
-int Единственный(const std::vector<bool>& подходит) {
-    int номер = 0;
-    for (size_t i = 0; i < подходит.size(); ++i)
-        if (подходит[i]) {
-            if (номер) return 0;
-            номер = int(i) + 1;
-        }
-    return номер;
-}
+using проба::Единственный;
+using проба::Ожидать_вариант;
 
 // The number of the one button the screen accepts, or 0.
 int Верный(const QString& экран) {
     const auto верные = проба::Верные_кнопки(экран);
     return верные.size() == 1 ? верные[0] : 0;
-}
-
-// On screens whose buttons carry the option numbers, the right button names option `номер`.
-void Ожидать_вариант(const QString& экран, int номер) {
-    ASSERT_NE(номер, 0) << qPrintable(экран) << ": the statement has no single answer";
-    EXPECT_EQ(Подписи_ответов(экран), (QStringList{"1", "2", "3", "4"})) << qPrintable(экран);
-    EXPECT_EQ(Верная_подпись(экран), QString::number(номер)) << qPrintable(экран);
 }
 
 QString Подпись_на_списке(int n) { return Подпись("ЛО", "Label" + QString::number(n)); }
