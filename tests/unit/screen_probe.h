@@ -80,11 +80,11 @@ inline bool Принимает(const QString& экран, const QString& тек�
     return э("Какой_ответ").Caption() == шаблоны::тексты::Верно_сразу;
 }
 
-// Every text card and table of the screens `префикс`1 … `префикс``последний` holds its whole text
-// at `кегль` points or more (pictures drawn in code are passed over).
-inline void Карточки_вмещают_текст(const QString& префикс, int последний, double кегль) {
+// Every text card and table of the screens `префикс``первый` … `префикс``последний` holds its whole
+// text at `кегль` points or more (pictures drawn in code are passed over).
+inline void Карточки_вмещают_текст(const QString& префикс, int последний, double кегль, int первый = 1) {
     Свежая_программа();
-    for (int n = 1; n <= последний; ++n) {
+    for (int n = первый; n <= последний; ++n) {
         const QString имя = префикс + QString::number(n);
         for (const auto& э : формы::Screens(имя).Элементы()) {
             if (э->вид() != формы::Вид::Рисунок || !э->Picture()) continue;
