@@ -67,3 +67,20 @@ TEST(Экраны_ИТ, Всё_видимое_на_экране_и_читает�
 }
 
 }  // namespace
+
+namespace {
+
+// The pupil cannot press Command1 with nothing left to draw (the last Далее hides it, and ИТ
+// puts the result screen in front of itself from then on); pressed all the same, it shows the
+// results and opens nothing.
+TEST(Экраны_ИТ, Розыгрыш_без_неоткрытых_показывает_итоги) {
+    проба::Свежая_программа();
+    формы::Screens("ИТ").Show();
+    for (int n = 1; n <= 14; ++n) Модуль1::Был_Ит[size_t(n)] = 1;
+    формы::Screens("ИТ")("Command1").Нажать();
+    EXPECT_EQ(формы::Приложение::Текущее().Передний()->Имя(), "Рез");
+    for (int n = 1; n <= 14; ++n)
+        EXPECT_EQ(формы::Приложение::Текущее().Существующий("Ит" + QString::number(n)), nullptr) << n;
+}
+
+}  // namespace
