@@ -18,6 +18,14 @@ const Раскладка Ряды_выбора = {
     {"Label2", "(W-w)*0.5", "(H-h)*0.75"},
 };
 
+// Ит2, Ит4 and Ит11 state their question in three parts: a heading, a picture and the question.
+const Раскладка Ряды_трёх_частей = {
+    {"Image3", "(W-w)*0.5", "H*0.05 + Вопрос.height"},
+    {"Вопрос2", "(W-w)*0.5", "(H-h)*0.06 + Вопрос.height + Image3.height"},
+    {"Ответы", "", "H*0.06 + Вопрос.height + Image3.height + Вопрос2.height"},
+    {"Какой_ответ", "(W-w)*0.5", "H*0.08 + Вопрос.height + Отв1.height + Image3.height + Вопрос2.height"},
+};
+
 // The rows of the typed address questions (those of Ит8 and Ит10).
 const Раскладка Ряды_ввода = {
     {"Вопрос", "(W-w)*0.5", "(H-h)*0.02"},
@@ -42,7 +50,8 @@ const Раздел& Информационные_технологии() {
                 if (в.вид == Вид_вопроса::Выбор) {
                     // Most open with the focus on Не_знаю; these four on Отв2.
                     в.таб = QList{2, 3, 9, 12}.contains(в.номер) ? таб::С_Отв2 : таб::С_Вопросов;
-                    в.раскладка_раздела = Ряды_выбора;
+                    в.раскладка_раздела = QList{2, 4, 11}.contains(в.номер) ? Слить(Ряды_выбора, Ряды_трёх_частей)
+                                                                         : Ряды_выбора;
                 } else {
                     в.раскладка_раздела = Ряды_ввода;
                 }

@@ -50,10 +50,6 @@ std::shared_ptr<формы::Изображение> Фрагмент_базы() 
         "полностью.");
     // The prompt stands at the height of the leaving buttons, which appear only when it is hidden.
     в.раскладка = {
-        {"Image3", "(W-w)*0.5", "H*0.05 + Вопрос.height"},
-        {"Вопрос2", "(W-w)*0.5", "(H-h)*0.06 + Вопрос.height + Image3.height"},
-        {"Ответы", "", "H*0.06 + Вопрос.height + Image3.height + Вопрос2.height"},
-        {"Какой_ответ", "(W-w)*0.5", "H*0.08 + Вопрос.height + Отв1.height + Image3.height + Вопрос2.height"},
         {"Объяснения", "(W-w)*0.5", "H*0.65"},
         {"Label2", "(W-w)*0.5", "H*0.92"},
         {"Далее", "W*0.167", "H*0.92"},
