@@ -87,18 +87,41 @@ private:
     QPainter& p_;
 };
 
+// A picture drawn by code on the canvas; it keeps its drawing, so that it can be drawn again on
+// another canvas.
+class Рисунок_холста : public Изображение {
+public:
+    Рисунок_холста(double ширина, double высота, std::function<void(Холст&)> рисунок)
+        : ширина_(ширина), высота_(высота), рисунок_(std::move(рисунок)) {}
+    double Ширина() const override { return ширина_; }
+    double Высота() const override { return высота_; }
+    void Нарисовать(QPainter& p, const QRectF& куда) const override {
+        p.save();
+        p.translate(куда.topLeft());
+        p.scale(куда.width() / ширина_, куда.height() / высота_);
+        p.setRenderHint(QPainter::Antialiasing);
+        Холст_Qt холст(p);
+        рисунок_(холст);
+        p.restore();
+    }
+    void На_холсте(Холст& холст) const { рисунок_(холст); }
+
+private:
+    double ширина_, высота_;
+    std::function<void(Холст&)> рисунок_;
+};
+
 }  // namespace
 
 std::shared_ptr<Изображение> Рисунок_на_холсте(double ширина, double высота, std::function<void(Холст&)> рисунок) {
-    return Нарисованная(ширина, высота, [ширина, высота, рисунок](QPainter& p, const QRectF& куда) {
-        p.save();
-        p.translate(куда.topLeft());
-        p.scale(куда.width() / ширина, куда.height() / высота);
-        p.setRenderHint(QPainter::Antialiasing);
-        Холст_Qt холст(p);
-        рисунок(холст);
-        p.restore();
-    });
+    return std::make_shared<Рисунок_холста>(ширина, высота, std::move(рисунок));
+}
+
+bool Нарисовать_снова(const Изображение& рисунок, Холст& холст) {
+    const auto* свой = dynamic_cast<const Рисунок_холста*>(&рисунок);
+    if (!свой) return false;
+    свой->На_холсте(холст);
+    return true;
 }
 
 }  // namespace формы

@@ -48,5 +48,8 @@ public:
 
 // A picture drawn by code on a canvas of its natural size in twips.
 std::shared_ptr<Изображение> Рисунок_на_холсте(double ширина, double высота, std::function<void(Холст&)> рисунок);
+// Draws such a picture once more on another canvas, in its own twips (a test reads what a screen's
+// picture shows this way); false, and nothing drawn, for a picture of another kind.
+bool Нарисовать_снова(const Изображение& рисунок, Холст& холст);
 
 }  // namespace формы
