@@ -1,6 +1,7 @@
 // Charts and spreadsheet fragments of the screens' pictures: horizontal bar charts, drawn either
-// as the forms toolkit draws them from lines and shapes or on a canvas, pie charts, and fragments
-// of a spreadsheet with their column letters and row numbers. Sizes are in twips.
+// as the forms toolkit draws them from lines and shapes or on a canvas, vertical bar charts over
+// named categories with their scale, pie charts, and fragments of a spreadsheet with their column
+// letters and row numbers. Sizes are in twips, fonts in points.
 #pragma once
 
 #include "platform/canvas.h"
@@ -54,13 +55,36 @@ void Нарисовать(Холст& х, const Столбцы& столбцы, 
 // step more, the chart fitted to the picture's size.
 std::shared_ptr<формы::Изображение> Рисунок_столбцов(double ширина, double высота, const std::vector<double>& значения);
 
+// A vertical bar chart: bars standing on a scale from 0 to `максимум` with a numbered mark every
+// `шаг`; each bar's category is written under it, the chart's name under the categories.
+struct Столбец {
+    QString имя;
+    double значение;
+};
+struct Вертикальные_столбцы {
+    double x, y, ширина, высота;   // the whole chart, the scale's numbers and the names included
+    std::vector<Столбец> столбцы;
+    double максимум, шаг;
+    QString подпись;               // under the chart, or empty
+    uint32_t цвет_столбцов = 0xFF8000;
+    uint32_t цвет = 0x800000;      // axes, numbers and names
+    double кегль = 7.5;
+};
+void Нарисовать(Холст& х, const Вертикальные_столбцы& д);
+
 // ---- Pie charts ----
-// Sectors in proportion to the shares, clockwise from the top, each in its colour of
-// Цвета_секторов, outlined in black.
+// Sectors in proportion to the shares, clockwise from the top, each in its colour (Цвета_секторов
+// unless the pie gives its own), outlined; a sector's name, where given, is written inside it and
+// the pie's name under it.
 struct Круг {
     std::vector<double> доли;
     Точка центр;
     double радиус = 500;
+    QStringList имена;                 // of the sectors, or none
+    std::vector<uint32_t> цвета;       // of the sectors in turn; empty: Цвета_секторов
+    uint32_t цвет = Цвет_осей;         // outlines and names
+    QString подпись;                   // under the circle, or empty
+    double кегль = 9;
 };
 void Нарисовать(Холст& х, const Круг& круг);
 // A picture of a pie as large as it fits, on a chart area of the given colour or none.
