@@ -17,6 +17,11 @@ public:
     void Включить_русскую() { Задать(true); }
     void Задать(bool русская);
     void Переключить() { Задать(!русская_); }
+    // Back to the start of a run: EN, and nothing known of the system layout.
+    void Сбросить() {
+        система_русская_ = false;
+        Задать(false);
+    }
 
     // The character that the key which gave `символ` on the US layout gives on the current one.
     // A Cyrillic letter shows that the system layout is Russian already: from then on, until a

@@ -1,27 +1,36 @@
 // Printing the results on A5 paper through Qt PrintSupport. A line wider than the page wraps
 // onto the next line, and the text runs on to further pages when one is full. Where no printer
 // is installed, the page goes into a PDF file in the documents folder instead.
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
 #include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QStandardPaths>
 #include <QTextLayout>
 #include <QTextOption>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <functional>
+#include <unistd.h>
+
+#include "platform/file_write.h"
 #include "platform/services.h"
 
 namespace формы {
 
 namespace {
 
-// Lays the lines out on the pages of an open painter. Returns false when a new page cannot be started.
-bool Вывести_строки(QPainter& кисть, QPrinter& принтер, const QStringList& строки) {
+// Lays the lines out on the pages of an open painter, inside `поле` (device pixels); `новая_страница`
+// starts the next page. Returns false when a new page cannot be started.
+bool Вывести_строки(QPainter& кисть, QPaintDevice* устройство, const QRectF& поле,
+                    const std::function<bool()>& новая_страница, const QStringList& строки) {
     const QFont шрифт(QStringLiteral("Liberation Sans"), 10);
-    const QRectF поле = принтер.pageRect(QPrinter::DevicePixel);
     const qreal ширина = поле.width();
     const qreal высота = поле.height();
 
@@ -31,7 +40,7 @@ bool Вывести_строки(QPainter& кисть, QPrinter& принтер,
     кисть.setFont(шрифт);
     qreal y = 0;
     for (const QString& строка : строки) {
-        QTextLayout раскладка(строка, шрифт, &принтер);
+        QTextLayout раскладка(строка, шрифт, устройство);
         раскладка.setTextOption(настройка);
         раскладка.beginLayout();
         for (QTextLine линия = раскладка.createLine(); линия.isValid(); линия = раскладка.createLine())
@@ -41,7 +50,7 @@ bool Вывести_строки(QPainter& кисть, QPrinter& принтер,
         for (int i = 0; i < раскладка.lineCount(); ++i) {
             QTextLine линия = раскладка.lineAt(i);
             if (y > 0 && y + линия.height() > высота) {
-                if (!принтер.newPage()) return false;
+                if (!новая_страница()) return false;
                 y = 0;
             }
             линия.draw(&кисть, QPointF(0, y - линия.y()));
@@ -59,29 +68,19 @@ QString Свободное_имя(const QDir& папка, const QString& осн�
     return имя;
 }
 
-class Системный_принтер : public Печатающее_устройство {
-public:
-    Итог_печати Напечатать(const QStringList& строки) override {
-        const QPrinterInfo сведения = QPrinterInfo::defaultPrinter();
-        if (сведения.isNull()) return В_файл(строки);
+const QString Имя_документа = QStringLiteral("Ортивел: результаты");
 
-        QPrinter принтер(сведения, QPrinter::HighResolution);
-        принтер.setPageSize(QPageSize(QPageSize::A5));
-        принтер.setDocName(QStringLiteral("Ортивел: результаты"));
-        const QString имя = сведения.printerName();
-        QPainter кисть;
-        if (!кисть.begin(&принтер))
-            return {false, QStringLiteral("Не удалось начать печать на принтере «%1».").arg(имя)};
-        const bool вышло = Вывести_строки(кисть, принтер, строки);
-        кисть.end();
-        if (!вышло || принтер.printerState() == QPrinter::Error)
-            return {false, QStringLiteral("Не удалось напечатать результаты на принтере «%1».").arg(имя)};
-        return {true, {}};
+// The page as a PDF file. It is made in memory first and then written as a new file in one go;
+// a file that cannot be written whole is removed, so no broken PDF is left for the teacher.
+class Печать_в_PDF : public Печатающее_устройство {
+public:
+    Печать_в_PDF(QString папка, Запись_в_файл записать) : папка_(std::move(папка)), записать_(std::move(записать)) {
+        Не_умирать_от_предела_размера();
     }
 
-private:
-    Итог_печати В_файл(const QStringList& строки) {
-        QString путь_папки = qEnvironmentVariable("ORTIVEL_PDF_DIR");
+    Итог_печати Напечатать(const QStringList& строки) override {
+        QString путь_папки = папка_;
+        if (путь_папки.isEmpty()) путь_папки = qEnvironmentVariable("ORTIVEL_PDF_DIR");
         if (путь_папки.isEmpty()) путь_папки = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         if (путь_папки.isEmpty()) путь_папки = QDir::homePath() + QStringLiteral("/Documents");
         const QString показ_папки = QDir::toNativeSeparators(путь_папки);
@@ -94,27 +93,82 @@ private:
             QDir(путь_папки),
             QStringLiteral("Ортивел результаты ") + момент.toString(QStringLiteral("yyyy-MM-dd HH-mm-ss")));
         const QString показ = QDir::toNativeSeparators(путь);
-        const auto неудача = [&] {
-            return Итог_печати{false, QStringLiteral("Принтер не найден, а сохранить результаты в файл «%1» не удалось.")
-                                          .arg(показ)};
+        const auto неудача = [&](const QString& причина) {
+            return Итог_печати{false, QStringLiteral("Принтер не найден, а сохранить результаты в файл «%1» не удалось: %2.")
+                                          .arg(показ, причина)};
         };
 
-        QPrinter принтер(QPrinter::HighResolution);
-        принтер.setOutputFormat(QPrinter::PdfFormat);
-        принтер.setOutputFileName(путь);
-        принтер.setPageSize(QPageSize(QPageSize::A5));
-        принтер.setDocName(QStringLiteral("Ортивел: результаты"));
-        QPainter кисть;
-        if (!кисть.begin(&принтер)) return неудача();
-        const bool вышло = Вывести_строки(кисть, принтер, строки);
-        кисть.end();
-        if (!вышло || QFileInfo(путь).size() == 0) return неудача();
+        QByteArray pdf;
+        if (!Составить(строки, pdf)) return неудача(QStringLiteral("страницу не удалось составить"));
+
+        const QByteArray имя = QFile::encodeName(путь);
+        const int файл = ::open(имя.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0644);
+        if (файл < 0) return неудача(Причина_отказа(errno));
+        int код = Записать_целиком(файл, pdf.constData(), pdf.size(), записать_);
+        if (код == 0) код = Сбросить_на_диск(файл);
+        if (::close(файл) != 0 && код == 0 && errno != EINTR) код = errno;
+        if (код != 0) {
+            if (::unlink(имя.constData()) != 0 && errno != ENOENT)
+                return {false, неудача(Причина_отказа(код)).сообщение +
+                                   QStringLiteral(" Неполный файл остался, его можно удалить.")};
+            return неудача(Причина_отказа(код));
+        }
         return {true, QStringLiteral("Принтер не найден. Результаты сохранены в файл «%1».").arg(показ)};
+    }
+
+private:
+    // The PDF of the page, as the printer would lay it out on A5.
+    static bool Составить(const QStringList& строки, QByteArray& pdf) {
+        QPrinter образец(QPrinter::HighResolution);
+        образец.setOutputFormat(QPrinter::PdfFormat);
+        образец.setPageSize(QPageSize(QPageSize::A5));
+
+        QBuffer буфер(&pdf);
+        буфер.open(QIODevice::WriteOnly);
+        QPdfWriter писатель(&буфер);
+        писатель.setResolution(образец.resolution());
+        писатель.setPageLayout(образец.pageLayout());
+        писатель.setTitle(Имя_документа);
+        QPainter кисть;
+        if (!кисть.begin(&писатель)) return false;
+        const QRectF поле = писатель.pageLayout().paintRectPixels(писатель.resolution());
+        const bool вышло = Вывести_строки(кисть, &писатель, поле, [&] { return писатель.newPage(); }, строки);
+        кисть.end();
+        return вышло && !pdf.isEmpty();
+    }
+
+    QString папка_;
+    Запись_в_файл записать_;
+};
+
+class Системный_принтер : public Печатающее_устройство {
+public:
+    Итог_печати Напечатать(const QStringList& строки) override {
+        const QPrinterInfo сведения = QPrinterInfo::defaultPrinter();
+        if (сведения.isNull()) return Печать_в_PDF({}, {}).Напечатать(строки);
+
+        QPrinter принтер(сведения, QPrinter::HighResolution);
+        принтер.setPageSize(QPageSize(QPageSize::A5));
+        принтер.setDocName(Имя_документа);
+        const QString имя = сведения.printerName();
+        QPainter кисть;
+        if (!кисть.begin(&принтер))
+            return {false, QStringLiteral("Не удалось начать печать на принтере «%1».").arg(имя)};
+        const bool вышло = Вывести_строки(кисть, &принтер, принтер.pageRect(QPrinter::DevicePixel),
+                                          [&] { return принтер.newPage(); }, строки);
+        кисть.end();
+        if (!вышло || принтер.printerState() == QPrinter::Error)
+            return {false, QStringLiteral("Не удалось напечатать результаты на принтере «%1».").arg(имя)};
+        return {true, {}};
     }
 };
 
 }  // namespace
 
 std::unique_ptr<Печатающее_устройство> Создать_системный_принтер() { return std::make_unique<Системный_принтер>(); }
+
+std::unique_ptr<Печатающее_устройство> Создать_печать_в_PDF(const QString& папка, Запись_в_файл записать) {
+    return std::make_unique<Печать_в_PDF>(папка, std::move(записать));
+}
 
 }  // namespace формы

@@ -1,24 +1,25 @@
-// The result log file for the teacher: each line is appended and the file closed at once, so
-// a line written stays written whatever the program does next. Nothing here throws; a failure
-// comes back as a message for the pupil that names the file.
+// The result log file for the teacher: each line is appended whole and the file closed at once,
+// so a line written stays written whatever the program does next, and a line that could not be
+// written leaves no part of itself behind. Nothing here throws or waits; a failure comes back as
+// a message for the pupil that names the file.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/file_write.h"
 #include "platform/services.h"
 
 namespace формы {
 
-namespace {
-
-// The cause of a failed file operation, in words a pupil or teacher understands.
-QString Причина(int код) {
+QString Причина_отказа(int код) {
     switch (код) {
     case EACCES:
     case EPERM: return QStringLiteral("нет права на запись");
@@ -33,13 +34,41 @@ QString Причина(int код) {
     case EFBIG: return QStringLiteral("файл слишком велик");
     case ENAMETOOLONG: return QStringLiteral("слишком длинное имя файла");
     case EIO: return QStringLiteral("ошибка ввода-вывода");
+    case ENXIO:
+    case ENODEV: return QStringLiteral("по этому пути находится не файл, а канал или устройство");
     default: return QString::fromLocal8Bit(std::strerror(код));
     }
 }
 
+int Записать_целиком(int файл, const char* данные, qsizetype размер, const Запись_в_файл& записать) {
+    while (размер > 0) {
+        errno = 0;
+        const long записано = записать ? записать(файл, данные, size_t(размер))
+                                       : long(::write(файл, данные, size_t(размер)));
+        if (записано < 0 && errno == EINTR) continue;
+        if (записано < 0) return errno ? errno : EIO;
+        if (записано == 0) return ENOSPC;   // nothing taken and no reason given: the disk is full
+        данные += записано;
+        размер -= записано;
+    }
+    return 0;
+}
+
+int Сбросить_на_диск(int файл) {
+    if (::fsync(файл) == 0 || errno == EINVAL || errno == EROFS) return 0;
+    return errno;
+}
+
+void Не_умирать_от_предела_размера() { std::signal(SIGXFSZ, SIG_IGN); }
+
+namespace {
+
 class Журнал_в_файле : public Приёмник_журнала {
 public:
-    explicit Журнал_в_файле(QString путь) : путь_(std::move(путь)) {}
+    Журнал_в_файле(QString путь, Запись_в_файл записать, QString имя)
+        : путь_(std::move(путь)), записать_(std::move(записать)), имя_(std::move(имя)) {
+        Не_умирать_от_предела_размера();
+    }
 
     QString Путь() const override { return путь_; }
 
@@ -48,34 +77,47 @@ public:
         if (!QDir().mkpath(папка))
             return Отказ(QStringLiteral("не удалось создать папку «%1»").arg(QDir::toNativeSeparators(папка)));
 
+        // Only a regular file takes the line: a FIFO would hold the screen until someone read
+        // it, a device would swallow the line. The check comes before the open (which must not
+        // block either) and again on what was opened.
         const QByteArray имя = QFile::encodeName(путь_);
-        const int файл = ::open(имя.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-        if (файл < 0) return Отказ(Причина(errno));
-
-        const char* данные = строка.constData();
-        qsizetype осталось = строка.size();
-        while (осталось > 0) {
-            const ssize_t записано = ::write(файл, данные, static_cast<size_t>(осталось));
-            if (записано < 0 && errno == EINTR) continue;
-            if (записано <= 0) {
-                const int код = записано < 0 ? errno : ENOSPC;   // nothing written: the disk is full
-                ::close(файл);
-                return Отказ(Причина(код));
-            }
-            данные += записано;
-            осталось -= записано;
+        struct stat сведения {};
+        if (::stat(имя.constData(), &сведения) == 0 && !S_ISREG(сведения.st_mode) && !S_ISDIR(сведения.st_mode))
+            return Отказ(Причина_отказа(ENXIO));
+        const int файл = ::open(имя.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0644);
+        if (файл < 0) return Отказ(Причина_отказа(errno));
+        if (::fstat(файл, &сведения) != 0 || !S_ISREG(сведения.st_mode)) {
+            ::close(файл);
+            return Отказ(Причина_отказа(ENXIO));
         }
-        if (::close(файл) != 0 && errno != EINTR) return Отказ(Причина(errno));
+
+        const off_t было = сведения.st_size;
+        int код = Записать_целиком(файл, строка.constData(), строка.size(), записать_);
+        if (код == 0) код = Сбросить_на_диск(файл);
+        if (код != 0) {
+            // Whatever part of the line went in is cut off again, so the next line does not glue on.
+            const bool срезано = ::ftruncate(файл, было) == 0;
+            ::close(файл);
+            return Отказ(Причина_отказа(код) +
+                         (срезано ? QString() : QStringLiteral("; в конце файла могла остаться неполная строка")));
+        }
+        if (::close(файл) != 0 && errno != EINTR) {
+            const int ошибка = errno;
+            const bool срезано = ::truncate(имя.constData(), было) == 0;
+            return Отказ(Причина_отказа(ошибка) +
+                         (срезано ? QString() : QStringLiteral("; в конце файла могла остаться неполная строка")));
+        }
         return {};
     }
 
 private:
     QString Отказ(const QString& причина) const {
-        return QStringLiteral("Не удалось записать результаты в файл «%1»: %2.")
-            .arg(QDir::toNativeSeparators(путь_), причина);
+        return QStringLiteral("Не удалось записать результаты в файл «%1»: %2.").arg(имя_, причина);
     }
 
     QString путь_;
+    Запись_в_файл записать_;
+    QString имя_;
 };
 
 }  // namespace
@@ -90,7 +132,15 @@ QString Путь_журнала() {
 }
 
 std::unique_ptr<Приёмник_журнала> Создать_журнал_в_файле(const QString& путь) {
-    return std::make_unique<Журнал_в_файле>(путь.isEmpty() ? Путь_журнала() : путь);
+    const QString где = путь.isEmpty() ? Путь_журнала() : путь;
+    return std::make_unique<Журнал_в_файле>(где, Запись_в_файл(), QDir::toNativeSeparators(где));
+}
+
+std::unique_ptr<Приёмник_журнала> Создать_журнал_в_файле(const QString& путь, Запись_в_файл записать,
+                                                         const QString& имя) {
+    const QString где = путь.isEmpty() ? Путь_журнала() : путь;
+    return std::make_unique<Журнал_в_файле>(где, std::move(записать),
+                                            имя.isEmpty() ? QDir::toNativeSeparators(где) : имя);
 }
 
 }  // namespace формы

@@ -136,11 +136,21 @@ std::unique_ptr<Источник_звука> Создать_звук_Qt();
 QString Файл_звука(const QString& имя);
 std::unique_ptr<Источник_времени> Создать_системные_часы();
 std::unique_ptr<Источник_случая> Создать_системный_случай();
-// The result log file at `путь`; an empty path means Путь_журнала().
+// write(2) as the result log and the PDF fallback call it: the bytes taken, or -1 with errno set.
+// Tests and the scenario runner put a failing disk in its place.
+using Запись_в_файл = std::function<long(int файл, const char* данные, size_t размер)>;
+// The result log file at `путь`; an empty path means Путь_журнала(). A line goes in whole or
+// not at all; only a regular file takes it.
 std::unique_ptr<Приёмник_журнала> Создать_журнал_в_файле(const QString& путь = {});
+// The same, writing through `записать` and naming the file `имя` in its messages.
+std::unique_ptr<Приёмник_журнала> Создать_журнал_в_файле(const QString& путь, Запись_в_файл записать,
+                                                         const QString& имя);
 // ORTIVEL_LOG when set, otherwise <per-user data folder>/ortivel/Ортивел.doc.
 QString Путь_журнала();
 // The default printer, or a PDF file in the documents folder (ORTIVEL_PDF_DIR) when there is none.
 std::unique_ptr<Печатающее_устройство> Создать_системный_принтер();
+// That PDF fallback alone: the page as a new file in `папка` (empty: the documents folder),
+// written through `записать`. A file that cannot be written whole is removed.
+std::unique_ptr<Печатающее_устройство> Создать_печать_в_PDF(const QString& папка = {}, Запись_в_файл записать = {});
 
 }  // namespace формы
