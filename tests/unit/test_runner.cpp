@@ -11,9 +11,7 @@
 #include "platform/services.h"
 #include "shell/state.h"
 
-// The runner is built into ortivel-scenario, not into the library, so its source is compiled
-// into the tests as well.
-#include "tools/scenario/runner.cpp"
+#include "tools/scenario/runner.h"
 
 using namespace формы;
 using namespace сценарий;
@@ -132,8 +130,12 @@ TEST(Разбор, КомандыИИхАргументы) {
     EXPECT_EQ(к[5].цель.элемент, QString::fromUtf8("Отв"));
     EXPECT_EQ(к[5].цель.индекс, 2);
     EXPECT_TRUE(к[6].цель.элемент.isEmpty());
-    EXPECT_EQ(к[7].клавиша, int(Qt::Key_Backtab));
-    EXPECT_EQ(к[7].модификаторы, int(Qt::ShiftModifier));
+    // Shift+Tab is a chord: Shift down, Backtab down and up while Shift is held, Shift up.
+    ASSERT_EQ(к[7].клавиши.size(), 4u);
+    EXPECT_EQ(к[7].клавиши[0].клавиша, int(Qt::Key_Shift));
+    EXPECT_EQ(к[7].клавиши[1].клавиша, int(Qt::Key_Backtab));
+    EXPECT_EQ(к[7].клавиши[1].модификаторы, int(Qt::ShiftModifier));
+    EXPECT_TRUE(к[7].клавиши[3].отпускание);
     EXPECT_EQ(к[8].проверка, Проверка::Свойство_элемента);
     EXPECT_EQ(к[8].значение.цвет, 0x10FFFFu);
     EXPECT_EQ(к[9].проверка, Проверка::Свойство_экрана);
@@ -175,12 +177,12 @@ INSTANTIATE_TEST_SUITE_P(
         Плохой_файл{"seed -1", 1, "whole number"},
         Плохой_файл{"clock 31.02.2027 10:00:00", 1, "date and a time"},
         Плохой_файл{"log broken", 1, "log fail"},
-        Плохой_файл{"start\nkey F5", 2, "Enter"},
+        Плохой_файл{"start\nkey F13", 2, "F13 is no key"},
         Плохой_файл{"start\ntype abc", 2, "double quotes"},
         Плохой_файл{"start\nclick Тит.Text1.caption", 2, "Screen.Control"},
         Плохой_файл{"start\nclick Тит.Отв(x)", 2, "Control(index)"},
         Плохой_файл{"expect Тит.Text1.caption = Иванов", 1, "double quotes"},
-        Плохой_файл{"expect Тит.Text1.caption \"Иванов\"", 1, "\"=\" expected"},
+        Плохой_файл{"expect Тит.Text1.caption \"Иванов\"", 1, "\"=\", \"contains\" or \"starts\" expected"},
         Плохой_файл{"expect Тит.Text1.colour = 1", 1, "no control property colour"},
         Плохой_файл{"expect Тит.loaded = yes", 1, "true or false"},
         Плохой_файл{"expect Тит.visible = true", 1, "no screen property visible"},
@@ -383,7 +385,7 @@ INSTANTIATE_TEST_SUITE_P(
                         Успех, "ok"},
         Сценарий_случай{"Log", "start\nexpect log count = 0\nclick Тит.Log\nexpect log = \"Иванов, 1\"\n"
                                    "expect log bytes = \"c8e2e0edeee2 2c 20 31 0d0a\"\nlog fail\nclick Тит.Log\nexpect log count = 1\n"
-                                   "expect message = \"Не удалось записать результаты в файл «Ортивел.doc».\"\n",
+                                   "expect message = \"Не удалось записать результаты в файл «Ортивел.doc»: ошибка ввода-вывода.\"\n",
                         Успех, "ok"},
         Сценарий_случай{"WrongLog", "start\nclick Тит.Log\nexpect log = \"Иванов, 2\"\n", Провал,
                         "expected \"Иванов, 2\", got \"Иванов, 1\""},

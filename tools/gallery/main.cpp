@@ -5,14 +5,11 @@
 //   DIR/<NAME>-1-start.png   the program window as the screen first appears
 //   DIR/<NAME>-<k>-<state>.png  each state the screen names (wrong once, right, ...), reached by
 //                            the pupil's steps from a fresh program
-// With several sizes each size gets its own folder DIR/<W>x<H>/. Recording services stand in for
-// sound, log and printer, so nothing plays or prints.
+// With several sizes each size gets its own folder DIR/<W>x<H>/. Each run is the tools' fresh
+// program (stand.h): recording services stand in for sound, log and printer, so nothing plays
+// or prints, and the window holds the layout indicator as the program's does.
 #include "platform/forms.h"
-#include "platform/keyboard_layout.h"
-#include "platform/services.h"
-#include "sections/sections.h"
-#include "shell/shell.h"
-#include "shell/state.h"
+#include "tools/common/stand.h"
 
 #include <QApplication>
 #include <QDir>
@@ -30,25 +27,14 @@ namespace {
 
 void Вывести(FILE* куда, const QString& текст) { std::fprintf(куда, "%s\n", текст.toUtf8().constData()); }
 
-void Подготовить_службы() {
-    Набор_служб& с = Службы();
-    с.звук = std::make_unique<Записывающий_звук>();
-    с.часы = std::make_unique<Заданные_часы>(QDateTime(QDate(2026, 12, 21), QTime(10, 0, 0)));
-    с.случай = std::make_unique<Заданный_случай>(1);
-    с.журнал = std::make_unique<Записывающий_журнал>();
-    с.принтер = std::make_unique<Записывающий_принтер>();
-}
-
 // A fresh program at the given display size, registered and started on Тит.
-void Начать(const QSize& размер) {
-    Приложение& п = Приложение::Текущее();
-    Модуль1::Сбросить();
-    п.Сбросить();
-    Подготовить_службы();
-    Раскладка::Текущая().Задать(false);
-    п.Задать_дисплей(размер.width(), размер.height());
-    разделы::Зарегистрировать_все_экраны();
-    п.Окно()->show();
+std::unique_ptr<стенд::Стенд> Начать(const QSize& размер) {
+    стенд::Параметры параметры;
+    параметры.ширина = размер.width();
+    параметры.высота = размер.height();
+    auto с = std::make_unique<стенд::Стенд>(параметры);
+    с->Запустить();
+    return с;
 }
 
 // The surname typed key by key into the focused box of Тит, as the pupil would.
@@ -73,14 +59,13 @@ bool Сохранить(const QString& путь) {
 }
 
 bool Снять(const QString& имя, const QSize& размер, const QDir& папка) {
-    Начать(размер);
+    auto с = Начать(размер);
     Приложение& п = Приложение::Текущее();
     if (!п.Известен(имя)) {
         Вывести(stderr, QStringLiteral("no screen %1").arg(имя));
         return false;
     }
     Экран& тит = Screens(QStringLiteral("Тит"));
-    тит.Show();
     Набрать(тит, QStringLiteral("Иванов"));
     if (тит.Найти(QStringLiteral("Text1")) && тит(QStringLiteral("Text1")).Text() != QStringLiteral("Иванов"))
         Вывести(stderr, QStringLiteral("%1: the surname box holds \"%2\"").arg(имя, тит(QStringLiteral("Text1")).Text()));
@@ -94,9 +79,9 @@ bool Снять(const QString& имя, const QSize& размер, const QDir& п
     // Each further state from a fresh program, reached by the pupil's own steps.
     const auto состояния = экран.Состояния_для_галереи();
     for (size_t i = 0; i < состояния.size(); ++i) {
-        Начать(размер);
+        с.reset();
+        с = Начать(размер);
         Экран& т = Screens(QStringLiteral("Тит"));
-        т.Show();
         Набрать(т, QStringLiteral("Иванов"));
         Экран& э = Screens(имя);
         if (&э != &т) э.Show();
@@ -147,14 +132,9 @@ int main(int argc, char** argv) {
     }
     if (размеры.empty()) размеры.emplace_back(1024, 768);
 
-    Приложение& п = Приложение::Текущее();
-    п.При_завершении = [] {};
-    п.При_сообщении = [](const QString&) {};
-    shell::Сообщить_о_печати = [](const Итог_печати&) {};
-
     if (экраны.isEmpty()) {
-        Начать(размеры.front());
-        экраны = п.Известные();
+        const auto с = Начать(размеры.front());
+        экраны = Приложение::Текущее().Известные();
     }
 
     bool всё_хорошо = true;
@@ -174,6 +154,5 @@ int main(int argc, char** argv) {
             }
         }
     }
-    п.Сбросить();
     return всё_хорошо ? 0 : 1;
 }

@@ -17,9 +17,7 @@ int main(int argc, char** argv) {
         return сценарий::Ошибка_файла;
     }
     const сценарий::Итог итог = сценарий::Выполнить_файл(аргументы[0]);
+    for (const QString& строка : итог.вывод) std::printf("%s\n", строка.toUtf8().constData());
     std::fprintf(итог.код == сценарий::Успех ? stdout : stderr, "%s\n", итог.сообщение.toUtf8().constData());
-
-    // The screens go while the application still exists.
-    формы::Приложение::Текущее().Сбросить();
     return итог.код;
 }

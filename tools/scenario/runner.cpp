@@ -4,25 +4,27 @@
 #include "platform/cp1251.h"
 #include "platform/forms.h"
 #include "platform/keyboard_layout.h"
-#include "platform/layout_indicator.h"
 #include "platform/services.h"
-#include "sections/sections.h"
-#include "shell/shell.h"
 #include "shell/state.h"
+#include "tools/common/stand.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPointer>
+#include <QTemporaryDir>
+#include <cerrno>
 #include <cmath>
 #include <exception>
 #include <map>
 #include <optional>
+#include <unistd.h>
 
 namespace сценарий {
 
@@ -234,14 +236,6 @@ QString Перечень(const Свойство (&таблица)[N]) {
     return имена.join(u' ');
 }
 
-// The progress state as the scenario sees it.
-struct Переменная {
-    const char* имя;
-    Тип_значения тип;
-    int размер;  // elements of an array, 0 for a single value
-    std::function<Значение(int)> прочитать;
-};
-
 Значение Текстом(const QString& s) {
     Значение з;
     з.тип = Тип_значения::Текст;
@@ -267,26 +261,49 @@ struct Переменная {
     return з;
 }
 
+// The progress state as the scenario sees it: read by `expect state.Name`, set by `state Name`.
+struct Переменная {
+    const char* имя;
+    Тип_значения тип;
+    int размер;  // elements of an array, 0 for a single value
+    std::function<Значение(int)> прочитать;
+    std::function<void(int, const Значение&)> задать;   // empty: `state` cannot set it
+};
+
+// A 16-bit count of the state, read and set.
+template <class Взять>
+Переменная Счёт(const char* имя, int размер, Взять взять) {
+    return {имя, Тип_значения::Число, размер, [взять](int i) { return Числом(взять(i)); },
+            [взять](int i, const Значение& з) { взять(i) = static_cast<int16_t>(з.число); }};
+}
+template <class Взять>
+Переменная Текст(const char* имя, Взять взять) {
+    return {имя, Тип_значения::Текст, 0, [взять](int) { return Текстом(взять()); },
+            [взять](int, const Значение& з) { взять() = з.текст; }};
+}
+
 const std::vector<Переменная>& Переменные() {
     using namespace Модуль1;
     static const std::vector<Переменная> таблица = {
-        {"Фамилия", Тип_значения::Текст, 0, [](int) { return Текстом(Фамилия); }},
-        {"Кол_вопросов", Тип_значения::Число, 0, [](int) { return Числом(Кол_вопросов); }},
-        {"Кол_верных", Тип_значения::Число, 0, [](int) { return Числом(Кол_верных); }},
-        {"Доля_верных", Тип_значения::Число, 0, [](int) { return Числом(Доля_верных); }},
-        {"Список_верных", Тип_значения::Текст, 0, [](int) { return Текстом(Список_верных); }},
-        {"Список_неверных", Тип_значения::Текст, 0, [](int) { return Текстом(Список_неверных); }},
-        {"Буква_о", Тип_значения::Текст, 0, [](int) { return Текстом(Буква_о); }},
-        {"Открыто_Ло", Тип_значения::Число, 0, [](int) { return Числом(Открыто_Ло); }},
-        {"Открыто_Ки1", Тип_значения::Число, 0, [](int) { return Числом(Открыто_Ки1); }},
-        {"Открыто_Ки2", Тип_значения::Число, 0, [](int) { return Числом(Открыто_Ки2); }},
-        {"Открыто_Ит", Тип_значения::Число, 0, [](int) { return Числом(Открыто_Ит); }},
-        {"Открыто_Ап", Тип_значения::Число, 0, [](int) { return Числом(Открыто_Ап); }},
-        {"Символ", Тип_значения::Число, 0, [](int) { return Числом(Символ); }},
-        {"Был_Ло", Тип_значения::Число, int(Был_Ло.size()), [](int i) { return Числом(Был_Ло[i]); }},
-        {"Был_Ки", Тип_значения::Число, int(Был_Ки.size()), [](int i) { return Числом(Был_Ки[i]); }},
-        {"Был_Ит", Тип_значения::Число, int(Был_Ит.size()), [](int i) { return Числом(Был_Ит[i]); }},
-        {"Был_Ап", Тип_значения::Число, int(Был_Ап.size()), [](int i) { return Числом(Был_Ап[i]); }},
+        // The surname follows the title screen's box; a scenario types it there.
+        {"Фамилия", Тип_значения::Текст, 0, [](int) { return Текстом(Фамилия); }, nullptr},
+        Счёт("Кол_вопросов", 0, [](int) -> int16_t& { return Кол_вопросов; }),
+        Счёт("Кол_верных", 0, [](int) -> int16_t& { return Кол_верных; }),
+        {"Доля_верных", Тип_значения::Число, 0, [](int) { return Числом(Доля_верных); },
+         [](int, const Значение& з) { Доля_верных = static_cast<float>(з.число); }},
+        Текст("Список_верных", []() -> QString& { return Список_верных; }),
+        Текст("Список_неверных", []() -> QString& { return Список_неверных; }),
+        Текст("Буква_о", []() -> QString& { return Буква_о; }),
+        Счёт("Открыто_Ло", 0, [](int) -> int16_t& { return Открыто_Ло; }),
+        Счёт("Открыто_Ки1", 0, [](int) -> int16_t& { return Открыто_Ки1; }),
+        Счёт("Открыто_Ки2", 0, [](int) -> int16_t& { return Открыто_Ки2; }),
+        Счёт("Открыто_Ит", 0, [](int) -> int16_t& { return Открыто_Ит; }),
+        Счёт("Открыто_Ап", 0, [](int) -> int16_t& { return Открыто_Ап; }),
+        Счёт("Символ", 0, [](int) -> int16_t& { return Символ; }),
+        Счёт("Был_Ло", int(Был_Ло.size()), [](int i) -> int16_t& { return Был_Ло[size_t(i)]; }),
+        Счёт("Был_Ки", int(Был_Ки.size()), [](int i) -> int16_t& { return Был_Ки[size_t(i)]; }),
+        Счёт("Был_Ит", int(Был_Ит.size()), [](int i) -> int16_t& { return Был_Ит[size_t(i)]; }),
+        Счёт("Был_Ап", int(Был_Ап.size()), [](int i) -> int16_t& { return Был_Ап[size_t(i)]; }),
     };
     return таблица;
 }
@@ -297,34 +314,152 @@ const Переменная* Найти_переменную(const QString& им�
     return nullptr;
 }
 
+// "Name" or "Name[3]" of the state; checks the name and the index.
+bool Разобрать_переменную(QString имя, Команда& к, QString& ошибка) {
+    к.индекс_состояния = -1;
+    if (имя.endsWith(u']')) {
+        const qsizetype скобка = имя.indexOf(u'[');
+        if (скобка < 0 || !Целое(имя.mid(скобка + 1, имя.size() - скобка - 2), к.индекс_состояния)) {
+            ошибка = QStringLiteral("%1 is not Name[index]").arg(имя);
+            return false;
+        }
+        имя = имя.left(скобка);
+    }
+    const Переменная* п = Найти_переменную(имя);
+    if (!п) {
+        QStringList имена;
+        for (const Переменная& в : Переменные()) имена << QString::fromUtf8(в.имя);
+        ошибка = QStringLiteral("no state %1 (there are %2)").arg(имя, имена.join(u' '));
+        return false;
+    }
+    if (п->размер > 0 && (к.индекс_состояния < 0 || к.индекс_состояния >= п->размер)) {
+        ошибка = QStringLiteral("%1 takes an index 0 to %2, as in %1[3]").arg(имя).arg(п->размер - 1);
+        return false;
+    }
+    if (п->размер == 0 && к.индекс_состояния >= 0) {
+        ошибка = QStringLiteral("%1 is not an array").arg(имя);
+        return false;
+    }
+    к.свойство = имя;
+    return true;
+}
+
+// ---- Keys ----
+
 struct Клавиша_по_имени {
     const char* имя;
     int клавиша;
-    Qt::KeyboardModifiers модификаторы;
     const char* текст;
 };
 const Клавиша_по_имени клавиши[] = {
-    {"Enter", Qt::Key_Return, Qt::NoModifier, "\r"},
-    {"Esc", Qt::Key_Escape, Qt::NoModifier, "\x1b"},
-    {"Backspace", Qt::Key_Backspace, Qt::NoModifier, "\b"},
-    {"Tab", Qt::Key_Tab, Qt::NoModifier, "\t"},
-    {"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier, ""},
-    {"Space", Qt::Key_Space, Qt::NoModifier, " "},
-    {"Ctrl", Qt::Key_Control, Qt::ControlModifier, ""},
-    {"Alt", Qt::Key_Alt, Qt::AltModifier, ""},
-    {"Shift", Qt::Key_Shift, Qt::ShiftModifier, ""},
-    {"Delete", Qt::Key_Delete, Qt::NoModifier, "\x7f"},
-    {"Left", Qt::Key_Left, Qt::NoModifier, ""},
-    {"Right", Qt::Key_Right, Qt::NoModifier, ""},
-    {"Home", Qt::Key_Home, Qt::NoModifier, ""},
-    {"End", Qt::Key_End, Qt::NoModifier, ""},
+    {"Enter", Qt::Key_Return, "\r"},   {"Esc", Qt::Key_Escape, "\x1b"},  {"Backspace", Qt::Key_Backspace, "\b"},
+    {"Tab", Qt::Key_Tab, "\t"},        {"Space", Qt::Key_Space, " "},    {"Delete", Qt::Key_Delete, "\x7f"},
+    {"Insert", Qt::Key_Insert, ""},    {"Left", Qt::Key_Left, ""},       {"Right", Qt::Key_Right, ""},
+    {"Up", Qt::Key_Up, ""},            {"Down", Qt::Key_Down, ""},       {"Home", Qt::Key_Home, ""},
+    {"End", Qt::Key_End, ""},          {"PageUp", Qt::Key_PageUp, ""},   {"PageDown", Qt::Key_PageDown, ""},
+    {"Ctrl", Qt::Key_Control, ""},     {"Alt", Qt::Key_Alt, ""},         {"Shift", Qt::Key_Shift, ""},
+    {"AltGr", Qt::Key_AltGr, ""},
+};
+
+struct Модификатор {
+    const char* имя;
+    int клавиша;
+    Qt::KeyboardModifier флаг;
+};
+const Модификатор модификаторы_аккорда[] = {
+    {"Ctrl", Qt::Key_Control, Qt::ControlModifier},
+    {"Alt", Qt::Key_Alt, Qt::AltModifier},
+    {"Shift", Qt::Key_Shift, Qt::ShiftModifier},
 };
 
 QString Имена_клавиш() {
     QStringList имена;
     for (const auto& к : клавиши) имена << QLatin1String(к.имя);
-    return имена.join(QStringLiteral(" | "));
+    имена << QStringLiteral("A–Z") << QStringLiteral("0–9") << QStringLiteral("F1–F12");
+    return имена.join(QStringLiteral(" | ")) + QStringLiteral(", alone or after Ctrl+ Alt+ Shift+ (Ctrl+V, Alt+Shift)");
 }
+
+// The key a name stands for, with the text it types under the modifiers held.
+bool Клавиша_имени(const QString& имя, Qt::KeyboardModifiers held, int& клавиша, QString& текст) {
+    for (const auto& к : клавиши)
+        if (имя == QLatin1String(к.имя)) {
+            клавиша = к.клавиша;
+            текст = QString::fromLatin1(к.текст);
+            if (клавиша == Qt::Key_Tab && (held & Qt::ShiftModifier)) {
+                клавиша = Qt::Key_Backtab;   // Shift+Tab comes as Backtab
+                текст.clear();
+            }
+            return true;
+        }
+    if (имя.size() == 1 && имя[0] >= u'A' && имя[0] <= u'Z') {
+        клавиша = имя[0].unicode();
+        if (held & Qt::ControlModifier) текст = QChar(имя[0].unicode() - 'A' + 1);   // Ctrl+V types ^V
+        else текст = held & Qt::ShiftModifier ? имя : имя.toLower();
+        return true;
+    }
+    if (имя.size() == 1 && имя[0] >= u'0' && имя[0] <= u'9') {
+        клавиша = имя[0].unicode();
+        текст = held & Qt::ControlModifier ? QString() : имя;
+        if ((held & Qt::ShiftModifier) && !(held & Qt::ControlModifier)) {
+            // The US layout's sign on that key, as the keyboard reports it.
+            текст = QString(QStringView(u")!@#$%^&*(")[имя[0].unicode() - '0']);
+            клавиша = текст[0].unicode();
+        }
+        return true;
+    }
+    if (имя.size() >= 2 && имя.size() <= 3 && имя[0] == u'F') {
+        int n = 0;
+        if (Целое(имя.mid(1), n) && n >= 1 && n <= 12) {
+            клавиша = Qt::Key_F1 + (n - 1);
+            текст.clear();
+            return true;
+        }
+    }
+    return false;
+}
+
+// `key NAME`: a key alone (press and release), or a chord: each modifier pressed in order, the
+// last key pressed and released, the modifiers released in reverse order.
+bool Разобрать_клавиши(const QString& запись, std::vector<Событие_клавиши>& события, QString& ошибка) {
+    события.clear();
+    const QStringList части = запись.split(u'+');
+    Qt::KeyboardModifiers held;
+    std::vector<const Модификатор*> нажатые;
+    for (qsizetype i = 0; i + 1 < части.size(); ++i) {
+        const Модификатор* м = nullptr;
+        for (const auto& x : модификаторы_аккорда)
+            if (части[i] == QLatin1String(x.имя)) м = &x;
+        if (!м || (held & м->флаг)) {
+            ошибка = QStringLiteral("%1 is not a modifier of a chord (Ctrl, Alt, Shift, each once)").arg(части[i]);
+            return false;
+        }
+        события.push_back({м->клавиша, int(held), QString(), false});
+        held |= м->флаг;
+        нажатые.push_back(м);
+    }
+    int клавиша = 0;
+    QString текст;
+    if (!Клавиша_имени(части.back(), held, клавиша, текст)) {
+        ошибка = QStringLiteral("%1 is no key: takes %2").arg(части.back(), Имена_клавиш());
+        return false;
+    }
+    события.push_back({клавиша, int(held), текст, false});
+    // A modifier key reads with its own flag flipped (Qt does it for the event), so its release
+    // is sent in the state that holds it.
+    const Qt::KeyboardModifiers свой = клавиша == Qt::Key_Shift     ? Qt::ShiftModifier
+                                       : клавиша == Qt::Key_Control ? Qt::ControlModifier
+                                       : клавиша == Qt::Key_Alt     ? Qt::AltModifier
+                                       : клавиша == Qt::Key_AltGr   ? Qt::GroupSwitchModifier
+                                                                    : Qt::NoModifier;
+    события.push_back({клавиша, int(held | свой), текст, true});
+    for (auto it = нажатые.rbegin(); it != нажатые.rend(); ++it) {
+        события.push_back({(*it)->клавиша, int(held), QString(), true});
+        held &= ~Qt::KeyboardModifiers((*it)->флаг);
+    }
+    return true;
+}
+
+// ---- Values ----
 
 // A value written in the file for a property of the given type.
 bool Разобрать_значение(const Слово& слово, Тип_значения тип, Значение& значение, QString& ошибка) {
@@ -372,12 +507,35 @@ bool Тексты(const std::vector<Слово>& слова, size_t с, QStringL
     return true;
 }
 
+bool Слово_есть(const std::vector<Слово>& слова, size_t где, const char* слово) {
+    return слова.size() > где && !слова[где].в_кавычках && слова[где].текст == QLatin1String(слово);
+}
+
 bool Есть_равно(const std::vector<Слово>& слова, size_t где, QString& ошибка) {
-    if (слова.size() <= где || слова[где].в_кавычках || слова[где].текст != QLatin1String("=")) {
-        ошибка = QStringLiteral("\"=\" expected");
+    if (Слово_есть(слова, где, "=")) return true;
+    ошибка = QStringLiteral("\"=\" expected");
+    return false;
+}
+
+// `=`, or for a text `contains` / `starts`, followed by exactly one value.
+bool Сравнение_и_значение(const std::vector<Слово>& слова, size_t где, Тип_значения тип, Команда& к,
+                          QString& ошибка) {
+    к.сравнение = Сравнение::Равно;
+    if (Слово_есть(слова, где, "contains")) к.сравнение = Сравнение::Содержит;
+    else if (Слово_есть(слова, где, "starts")) к.сравнение = Сравнение::Начинается;
+    else if (!Есть_равно(слова, где, ошибка)) {
+        if (тип == Тип_значения::Текст) ошибка = QStringLiteral("\"=\", \"contains\" or \"starts\" expected");
         return false;
     }
-    return true;
+    if (к.сравнение != Сравнение::Равно && тип != Тип_значения::Текст) {
+        ошибка = QStringLiteral("\"%1\" compares texts only").arg(слова[где].текст);
+        return false;
+    }
+    if (слова.size() != где + 2) {
+        ошибка = QStringLiteral("one value after \"%1\" expected").arg(слова[где].текст);
+        return false;
+    }
+    return Разобрать_значение(слова[где + 1], тип, к.значение, ошибка);
 }
 
 // `expect ...`: the words after the verb.
@@ -397,6 +555,24 @@ bool Разобрать_ожидание(const std::vector<Слово>& слов
         return true;
     };
 
+    if (что == QLatin1String("front") && Слово_есть(слова, 1, "at")) {
+        к.проверка = Проверка::Впереди_в_точке;
+        if (слова.size() != 5 || слова[2].в_кавычках || !Разобрать_цель(слова[2].текст, к.цель, ошибка) ||
+            к.цель.элемент.isEmpty()) {
+            if (ошибка.isEmpty()) ошибка = QStringLiteral("expect front at Screen.Control = Screen.Control | Screen | indicator");
+            return false;
+        }
+        if (!Есть_равно(слова, 3, ошибка)) return false;
+        Цель что_впереди;
+        const QString ответ = слова[4].текст;
+        if (слова[4].в_кавычках ||
+            (ответ != QLatin1String("indicator") && !Разобрать_цель(ответ, что_впереди, ошибка))) {
+            if (ошибка.isEmpty()) ошибка = QStringLiteral("Screen.Control, Screen or indicator after \"=\"");
+            return false;
+        }
+        к.значение = Текстом(ответ);
+        return true;
+    }
     if (что == QLatin1String("front") || что == QLatin1String("focus")) {
         к.проверка = что == QLatin1String("front") ? Проверка::Передний : Проверка::Фокус;
         if (!одно_после_равно()) return false;
@@ -418,8 +594,29 @@ bool Разобрать_ожидание(const std::vector<Слово>& слов
         }
         return true;
     }
+    if (что == QLatin1String("list")) {
+        к.проверка = Проверка::Перечень;
+        if (Слово_есть(слова, 1, "contains")) к.сравнение = Сравнение::Содержит;
+        else if (!Есть_равно(слова, 1, ошибка)) {
+            ошибка = QStringLiteral("\"=\" or \"contains\" expected");
+            return false;
+        }
+        for (size_t i = 2; i < слова.size(); ++i) {
+            Цель ц;
+            if (слова[i].в_кавычках || !Разобрать_цель(слова[i].текст, ц, ошибка) || ц.элемент.isEmpty()) {
+                if (ошибка.isEmpty()) ошибка = QStringLiteral("%1 is not Screen.Control").arg(слова[i].текст);
+                return false;
+            }
+            к.тексты << ц.Запись();
+        }
+        if (к.сравнение == Сравнение::Содержит && к.тексты.isEmpty()) {
+            ошибка = QStringLiteral("at least one control after \"contains\"");
+            return false;
+        }
+        return true;
+    }
     if (что == QLatin1String("cues")) {
-        if (слова.size() >= 2 && слова[1].текст == QLatin1String("ends") && !слова[1].в_кавычках) {
+        if (Слово_есть(слова, 1, "ends")) {
             к.проверка = Проверка::Звуки_в_конце;
             if (!Тексты(слова, 2, к.тексты, ошибка)) return false;
             if (к.тексты.isEmpty()) {
@@ -433,7 +630,7 @@ bool Разобрать_ожидание(const std::vector<Слово>& слов
     }
     if (что == QLatin1String("log") || что == QLatin1String("printed")) {
         const bool журнал = что == QLatin1String("log");
-        if (слова.size() >= 2 && !слова[1].в_кавычках && слова[1].текст == QLatin1String("count")) {
+        if (Слово_есть(слова, 1, "count")) {
             к.проверка = журнал ? Проверка::Журнал_число : Проверка::Печать_число;
             if (!Есть_равно(слова, 2, ошибка)) return false;
             if (слова.size() != 4 || !Разобрать_значение(слова[3], Тип_значения::Число, к.значение, ошибка)) {
@@ -442,7 +639,7 @@ bool Разобрать_ожидание(const std::vector<Слово>& слов
             }
             return true;
         }
-        if (журнал && слова.size() >= 2 && !слова[1].в_кавычках && слова[1].текст == QLatin1String("bytes")) {
+        if (журнал && Слово_есть(слова, 1, "bytes")) {
             к.проверка = Проверка::Журнал_байты;
             if (!Есть_равно(слова, 2, ошибка)) return false;
             if (слова.size() != 4 || !слова[3].в_кавычках) {
@@ -461,16 +658,24 @@ bool Разобрать_ожидание(const std::vector<Слово>& слов
             return true;
         }
         к.проверка = журнал ? Проверка::Журнал : Проверка::Печать;
+        if (Слово_есть(слова, 1, "contains")) {
+            // Some line holds the text.
+            к.сравнение = Сравнение::Содержит;
+            if (слова.size() != 3) {
+                ошибка = QStringLiteral("one text after \"contains\" expected");
+                return false;
+            }
+            return Разобрать_значение(слова[2], Тип_значения::Текст, к.значение, ошибка);
+        }
         return Есть_равно(слова, 1, ошибка) && Тексты(слова, 2, к.тексты, ошибка);
     }
     if (что == QLatin1String("message")) {
         к.проверка = Проверка::Сообщение;
-        if (!одно_после_равно()) return false;
-        if (!слова[2].в_кавычках && слова[2].текст == QLatin1String("none")) {
+        if (Слово_есть(слова, 2, "none") && слова.size() == 3 && Слово_есть(слова, 1, "=")) {
             к.нет = true;
             return true;
         }
-        return Разобрать_значение(слова[2], Тип_значения::Текст, к.значение, ошибка);
+        return Сравнение_и_значение(слова, 1, Тип_значения::Текст, к, ошибка);
     }
     if (что == QLatin1String("ended")) {
         к.проверка = Проверка::Завершено;
@@ -488,39 +693,15 @@ bool Разобрать_ожидание(const std::vector<Слово>& слов
     }
     if (что.startsWith(QLatin1String("state."))) {
         к.проверка = Проверка::Состояние;
-        QString имя = что.mid(6);
-        if (имя.endsWith(u']')) {
-            const qsizetype скобка = имя.indexOf(u'[');
-            if (скобка < 0 || !Целое(имя.mid(скобка + 1, имя.size() - скобка - 2), к.индекс_состояния)) {
-                ошибка = QStringLiteral("%1 is not Name[index]").arg(имя);
-                return false;
-            }
-            имя = имя.left(скобка);
-        }
-        const Переменная* п = Найти_переменную(имя);
-        if (!п) {
-            QStringList имена;
-            for (const Переменная& в : Переменные()) имена << QString::fromUtf8(в.имя);
-            ошибка = QStringLiteral("no state %1 (there are %2)").arg(имя, имена.join(u' '));
-            return false;
-        }
-        if (п->размер > 0 && (к.индекс_состояния < 0 || к.индекс_состояния >= п->размер)) {
-            ошибка = QStringLiteral("%1 takes an index 0 to %2, as in %1[3]").arg(имя).arg(п->размер - 1);
-            return false;
-        }
-        if (п->размер == 0 && к.индекс_состояния >= 0) {
-            ошибка = QStringLiteral("%1 is not an array").arg(имя);
-            return false;
-        }
-        к.свойство = имя;
-        return одно_после_равно() && Разобрать_значение(слова[2], п->тип, к.значение, ошибка);
+        if (!Разобрать_переменную(что.mid(6), к, ошибка)) return false;
+        return Сравнение_и_значение(слова, 1, Найти_переменную(к.свойство)->тип, к, ошибка);
     }
 
     // Screen.prop or Screen.Control.prop
     const qsizetype точка = что.lastIndexOf(u'.');
     if (точка <= 0) {
-        ошибка = QStringLiteral("%1: expect Screen.prop, Screen.Control.prop, front, focus, state.Name, cues, log, "
-                                "printed, message, ended or layout").arg(что);
+        ошибка = QStringLiteral("%1: expect Screen.prop, Screen.Control.prop, front, front at, focus, state.Name, "
+                                "cues, log, printed, message, ended, layout or list").arg(что);
         return false;
     }
     к.свойство = что.mid(точка + 1);
@@ -541,7 +722,7 @@ bool Разобрать_ожидание(const std::vector<Слово>& слов
             return false;
         }
     }
-    return одно_после_равно() && Разобрать_значение(слова[2], *тип, к.значение, ошибка);
+    return Сравнение_и_значение(слова, 1, *тип, к, ошибка);
 }
 
 bool Нет_аргументов(const std::vector<Слово>& слова, QString& ошибка) {
@@ -556,10 +737,13 @@ bool Одно_слово(const std::vector<Слово>& слова, QString& о�
     return false;
 }
 
+bool Действие_ученика(Действие д) {
+    return д == Действие::Щелчок || д == Действие::Движение || д == Действие::Набор || д == Действие::Клавиша;
+}
+
 // One line into a command; `начато` says whether `start` came before it.
-bool Разобрать_команду(const std::vector<Слово>& слова, bool начато, Команда& к, QString& ошибка,
-                       Разобранный_сценарий& сценарий) {
-    if (слова[0].в_кавычках) {
+bool Разобрать_команду(const std::vector<Слово>& слова, bool начато, Команда& к, QString& ошибка) {
+    if (слова.empty() || слова[0].в_кавычках) {
         ошибка = QStringLiteral("a line starts with a command, not a text");
         return false;
     }
@@ -571,6 +755,29 @@ bool Разобрать_команду(const std::vector<Слово>& слова
         return false;
     };
 
+    if (глагол == QLatin1String("repeat")) {
+        int n = 0;
+        if (слова.size() < 3 || слова[1].в_кавычках || !Целое(слова[1].текст, n) || n < 1 || n > 1000000) {
+            ошибка = QStringLiteral("repeat N <command>, N from 1 to 1000000");
+            return false;
+        }
+        if (Слово_есть(слова, 2, "repeat") || Слово_есть(слова, 2, "start") || Слово_есть(слова, 2, "display")) {
+            ошибка = QStringLiteral("repeat takes an action, a set-up or an expectation, not %1").arg(слова[2].текст);
+            return false;
+        }
+        if (!Разобрать_команду(std::vector<Слово>(слова.begin() + 2, слова.end()), начато, к, ошибка)) return false;
+        к.повторов = n;
+        return true;
+    }
+    if (глагол == QLatin1String("refused") || глагол == QLatin1String("ignored")) {
+        if (!Разобрать_команду(остаток, начато, к, ошибка)) return false;
+        if (!Действие_ученика(к.действие) || к.повторов != 1 || к.исход != Исход_действия::Сделано) {
+            ошибка = QStringLiteral("%1 takes a pupil's action: click, move, type or key").arg(глагол);
+            return false;
+        }
+        к.исход = глагол == QLatin1String("refused") ? Исход_действия::Отказано : Исход_действия::Без_следа;
+        return true;
+    }
     if (глагол == QLatin1String("display")) {
         к.действие = Действие::Дисплей;
         if (начато) {
@@ -582,8 +789,6 @@ bool Разобрать_команду(const std::vector<Слово>& слова
             ошибка = QStringLiteral("takes a width and a height in pixels: display 1024 768");
             return false;
         }
-        сценарий.ширина = к.ширина;
-        сценарий.высота = к.высота;
         return true;
     }
     if (глагол == QLatin1String("seed")) {
@@ -624,16 +829,65 @@ bool Разобрать_команду(const std::vector<Слово>& слова
         return true;
     }
     if (глагол == QLatin1String("log")) {
-        if (слова.size() == 2 && слова[1].текст == QLatin1String("fail") && !слова[1].в_кавычках) {
+        if (слова.size() == 2 && Слово_есть(слова, 1, "fail")) {
             к.действие = Действие::Журнал_отказ;
             return true;
         }
-        if (слова.size() == 2 && слова[1].текст == QLatin1String("ok") && !слова[1].в_кавычках) {
+        if (слова.size() == 2 && Слово_есть(слова, 1, "ok")) {
             к.действие = Действие::Журнал_норма;
             return true;
         }
-        ошибка = QStringLiteral("log fail | log ok");
+        if (слова.size() == 3 && Слово_есть(слова, 1, "full") && !слова[2].в_кавычках) {
+            к.действие = Действие::Журнал_полон;
+            bool ok = false;
+            к.байтов = слова[2].текст.toLongLong(&ok);
+            if (ok && к.байтов >= 0) return true;
+        }
+        ошибка = QStringLiteral("log fail | log full N | log ok");
         return false;
+    }
+    if (глагол == QLatin1String("printer") || глагол == QLatin1String("pdf")) {
+        const bool принтер = глагол == QLatin1String("printer");
+        if (слова.size() == 2 && Слово_есть(слова, 1, "fail")) {
+            к.действие = принтер ? Действие::Принтер_отказ : Действие::PDF_отказ;
+            return true;
+        }
+        if (принтер && слова.size() == 2 && Слово_есть(слова, 1, "ok")) {
+            к.действие = Действие::Принтер_норма;
+            return true;
+        }
+        ошибка = принтер ? QStringLiteral("printer fail | printer ok") : QStringLiteral("pdf fail");
+        return false;
+    }
+    if (глагол == QLatin1String("state")) {
+        к.действие = Действие::Задать_состояние;
+        if (слова.size() != 4 || слова[1].в_кавычках) {
+            ошибка = QStringLiteral("state Name = value, state Name[i] = value");
+            return false;
+        }
+        if (!Разобрать_переменную(слова[1].текст, к, ошибка)) return false;
+        const Переменная* п = Найти_переменную(к.свойство);
+        if (!п->задать) {
+            ошибка = QStringLiteral("%1 follows the surname box: type it there").arg(к.свойство);
+            return false;
+        }
+        if (!Есть_равно(слова, 2, ошибка) || !Разобрать_значение(слова[3], п->тип, к.значение, ошибка)) return false;
+        if (п->тип == Тип_значения::Число && к.свойство != QLatin1String("Доля_верных") &&
+            (к.значение.число != std::floor(к.значение.число) || к.значение.число < INT16_MIN ||
+             к.значение.число > INT16_MAX)) {
+            ошибка = QStringLiteral("%1 is a whole number -32768 to 32767").arg(к.свойство);
+            return false;
+        }
+        return true;
+    }
+    if (глагол == QLatin1String("clipboard")) {
+        к.действие = Действие::Буфер;
+        if (слова.size() != 2 || !слова[1].в_кавычках) {
+            ошибка = QStringLiteral("takes one text in double quotes");
+            return false;
+        }
+        к.текст_аргумент = слова[1].текст;
+        return true;
     }
     if (глагол == QLatin1String("start")) {
         к.действие = Действие::Старт;
@@ -661,21 +915,15 @@ bool Разобрать_команду(const std::vector<Слово>& слова
     if (глагол == QLatin1String("key")) {
         к.действие = Действие::Клавиша;
         if (!нужен_старт()) return false;
-        if (слова.size() == 2 && !слова[1].в_кавычках)
-            for (const auto& кл : клавиши)
-                if (слова[1].текст == QLatin1String(кл.имя)) {
-                    к.клавиша = кл.клавиша;
-                    к.модификаторы = int(кл.модификаторы);
-                    к.текст_клавиши = QString::fromLatin1(кл.текст);
-                    return true;
-                }
-        ошибка = QStringLiteral("takes one of %1").arg(Имена_клавиш());
-        return false;
+        if (слова.size() != 2 || слова[1].в_кавычках) {
+            ошибка = QStringLiteral("takes one of %1").arg(Имена_клавиш());
+            return false;
+        }
+        return Разобрать_клавиши(слова[1].текст, к.клавиши, ошибка);
     }
     if (глагол == QLatin1String("layout")) {
         к.действие = Действие::Раскладка;
-        if (слова.size() == 2 && !слова[1].в_кавычках &&
-            (слова[1].текст == QLatin1String("RU") || слова[1].текст == QLatin1String("EN"))) {
+        if (слова.size() == 2 && (Слово_есть(слова, 1, "RU") || Слово_есть(слова, 1, "EN"))) {
             к.русская = слова[1].текст == QLatin1String("RU");
             return true;
         }
@@ -683,11 +931,11 @@ bool Разобрать_команду(const std::vector<Слово>& слова
         return false;
     }
     if (глагол == QLatin1String("clear")) {
-        if (слова.size() == 2 && !слова[1].в_кавычках && слова[1].текст == QLatin1String("cues")) {
+        if (слова.size() == 2 && Слово_есть(слова, 1, "cues")) {
             к.действие = Действие::Очистить_звуки;
             return true;
         }
-        if (слова.size() == 2 && !слова[1].в_кавычках && слова[1].текст == QLatin1String("message")) {
+        if (слова.size() == 2 && Слово_есть(слова, 1, "message")) {
             к.действие = Действие::Очистить_сообщение;
             return true;
         }
@@ -703,6 +951,10 @@ bool Разобрать_команду(const std::vector<Слово>& слова
         к.текст_аргумент = слова[1].текст;
         return true;
     }
+    if (глагол == QLatin1String("list")) {
+        к.действие = Действие::Перечень;
+        return нужен_старт() && Нет_аргументов(слова, ошибка);
+    }
     if (глагол == QLatin1String("expect")) return Разобрать_ожидание(остаток, к, ошибка);
 
     ошибка = QStringLiteral("unknown command %1").arg(глагол);
@@ -710,6 +962,13 @@ bool Разобрать_команду(const std::vector<Слово>& слова
 }
 
 }  // namespace
+
+bool Разобрать_строку(const QString& строка, bool начато, Команда& к, QString& ошибка) {
+    к.текст = строка.trimmed();
+    std::vector<Слово> слова;
+    if (!Разбить_на_слова(строка, слова, ошибка)) return false;
+    return Разобрать_команду(слова, начато, к, ошибка);
+}
 
 Разобранный_сценарий Разобрать(const QString& текст, const QString& имя_файла) {
     Разобранный_сценарий сценарий;
@@ -724,14 +983,16 @@ bool Разобрать_команду(const std::vector<Слово>& слова
         if (чистая.isEmpty() || чистая.startsWith(u'#')) continue;
         Команда к;
         к.строка = int(i + 1);
-        к.текст = чистая;
-        std::vector<Слово> слова;
         QString ошибка;
-        if (!Разбить_на_слова(строка, слова, ошибка) || !Разобрать_команду(слова, начато, к, ошибка, сценарий)) {
+        if (!Разобрать_строку(строка, начато, к, ошибка)) {
             сценарий.ошибка = true;
             сценарий.строка_ошибки = к.строка;
             сценарий.сообщение = QStringLiteral("%1:%2: %3: %4").arg(имя_файла).arg(к.строка).arg(чистая, ошибка);
             return сценарий;
+        }
+        if (к.действие == Действие::Дисплей) {
+            сценарий.ширина = к.ширина;
+            сценарий.высота = к.высота;
         }
         if (к.действие == Действие::Старт) начато = true;
         сценарий.команды.push_back(std::move(к));
@@ -752,14 +1013,14 @@ QRect Видимая_часть(QWidget* w, QWidget* окно) {
     return r & окно->rect();
 }
 
-// The centre first, then ever finer grids over the rectangle.
+// The centre first, then ever finer grids over the rectangle, down to `мельчайший` pixels.
 template <class F>
-std::optional<QPoint> Найти_точку(const QRect& r, F годна) {
+std::optional<QPoint> Найти_точку(const QRect& r, F годна, int мельчайший = 1) {
     if (r.isEmpty()) return std::nullopt;
     if (годна(r.center())) return r.center();
     const long long площадь = (long long)r.width() * r.height();
     for (int шаг : {16, 4, 1}) {
-        if (шаг == 1 && площадь > 250000) break;
+        if (шаг < мельчайший || (шаг == 1 && площадь > 250000)) break;
         for (int y = r.top() + шаг / 2; y <= r.bottom(); y += шаг)
             for (int x = r.left() + шаг / 2; x <= r.right(); x += шаг)
                 if (годна(QPoint(x, y))) return QPoint(x, y);
@@ -769,120 +1030,254 @@ std::optional<QPoint> Найти_точку(const QRect& r, F годна) {
 
 bool Внутри(QWidget* найден, QWidget* w) { return найден && (найден == w || w->isAncestorOf(найден)); }
 
-class Прогон {
-public:
-    Прогон(const Разобранный_сценарий& сценарий, const QString& имя_файла, const Настройки& настройки)
-        : сценарий_(сценарий), файл_(имя_файла), настройки_(настройки) {
-        Приложение& п = Приложение::Текущее();
-        Модуль1::Сбросить();
-        п.Сбросить();
-
-        Набор_служб& с = Службы();
-        auto звук = std::make_unique<Записывающий_звук>();
-        auto часы = std::make_unique<Заданные_часы>(QDateTime(QDate(2026, 12, 21), QTime(10, 0, 0)));
-        auto случай = std::make_unique<Заданный_случай>(1);
-        auto журнал = std::make_unique<Записывающий_журнал>();
-        auto принтер = std::make_unique<Записывающий_принтер>();
-        звук_ = звук.get();
-        часы_ = часы.get();
-        случай_ = случай.get();
-        журнал_ = журнал.get();
-        принтер_ = принтер.get();
-        с.звук = std::move(звук);
-        с.часы = std::move(часы);
-        с.случай = std::move(случай);
-        с.журнал = std::move(журнал);
-        с.принтер = std::move(принтер);
-
-        п.При_завершении = [this] { строка_конца_ = текущая_строка_; };
-        п.При_сообщении = [this](const QString& текст) { Записать_сообщение(текст); };
-        прежнее_о_печати_ = shell::Сообщить_о_печати;
-        shell::Сообщить_о_печати = [this](const Итог_печати& итог) { Записать_сообщение(итог.сообщение); };
-
-        п.Задать_дисплей(сценарий_.ширина, сценарий_.высота);
-        окно_было_видно_ = п.Окно()->isVisible();
-        индикатор_ = Индикатор_раскладки(п.Окно(), сценарий_.ширина, сценарий_.высота);
-        Раскладка::Текущая().Задать(false);
-
-        if (настройки_.зарегистрировать) настройки_.зарегистрировать();
-        else разделы::Зарегистрировать_все_экраны();
+// The widget a pupil sees in front at a window point: the topmost shown one whose box holds it,
+// whether or not it takes the mouse.
+QWidget* Видимый_сверху(QWidget* корень, QWidget* окно, QPoint точка, const std::function<bool(QWidget*)>& пропустить) {
+    const QObjectList& дети = корень->children();
+    for (auto it = дети.rbegin(); it != дети.rend(); ++it) {
+        auto* w = qobject_cast<QWidget*>(*it);
+        if (!w || w->isWindow() || !w->isVisible() || пропустить(w)) continue;
+        if (!QRect(w->mapTo(окно, QPoint(0, 0)), w->size()).contains(точка)) continue;
+        QWidget* глубже = Видимый_сверху(w, окно, точка, пропустить);
+        return глубже ? глубже : w;
     }
+    return nullptr;
+}
 
-    ~Прогон() {
-        Приложение& п = Приложение::Текущее();
-        п.При_завершении = nullptr;
-        п.При_сообщении = nullptr;
-        shell::Сообщить_о_печати = прежнее_о_печати_;
-        if (!окно_было_видно_) п.Окно()->hide();
-    }
+// A failing disk for the log and the PDF: the real file writer calls this instead of write(2).
+struct Сбой_диска {
+    enum class Вид { Нет, Сразу, После } вид = Вид::Нет;
+    qint64 осталось = 0;   // `После`: bytes still taken
+    int ошибка = ENOSPC;
 
-    Итог Выполнить() {
-        Итог итог;
-        итог.команд = int(сценарий_.команды.size());
-        for (const Команда& к : сценарий_.команды) {
-            текущая_строка_ = к.строка;
-            QString провал;
-            try {
-                провал = Сделать(к);
-                QCoreApplication::processEvents();
-            } catch (const std::exception& e) {
-                провал = QStringLiteral("the program failed: %1").arg(QString::fromUtf8(e.what()));
+    long Записать(int файл, const char* данные, size_t размер) {
+        switch (вид) {
+        case Вид::Нет: return long(::write(файл, данные, размер));
+        case Вид::Сразу: errno = ошибка; return -1;
+        case Вид::После: {
+            if (осталось <= 0) {
+                errno = ошибка;
+                return -1;
             }
-            if (!провал.isEmpty()) {
-                итог.код = Провал;
-                итог.сообщение = QStringLiteral("%1:%2: %3: %4").arg(файл_).arg(к.строка).arg(к.текст, провал);
-                return итог;
-            }
+            const long взято = long(::write(файл, данные, size_t(std::min<qint64>(осталось, qint64(размер)))));
+            if (взято > 0) осталось -= взято;
+            return взято;
         }
-        итог.сообщение = QStringLiteral("ok: %1 (%2 commands)").arg(файл_).arg(итог.команд);
-        return итог;
+        }
+        return -1;
     }
+};
+
+// The run's result log: the real file writer on the run's own file, counting what it is asked.
+class Журнал_прогона : public Приёмник_журнала {
+public:
+    Журнал_прогона(const QString& путь, Сбой_диска& сбой)
+        : файл_(Создать_журнал_в_файле(
+              путь, [&сбой](int ф, const char* д, size_t n) { return сбой.Записать(ф, д, n); },
+              QStringLiteral("Ортивел.doc"))) {}
+    QString Дописать(const QByteArray& строка) override {
+        ++записей;
+        QString отказ = файл_->Дописать(строка);
+        if (!отказ.isEmpty()) ++отказов;
+        return отказ;
+    }
+    QString Путь() const override { return файл_->Путь(); }
+    int записей = 0, отказов = 0;
 
 private:
-    void Записать_сообщение(const QString& текст) { сообщение_ = текст; }
+    std::unique_ptr<Приёмник_журнала> файл_;
+};
 
-    // Returns the reason of a failure, or an empty text.
-    QString Сделать(const Команда& к) {
-        switch (к.действие) {
-        case Действие::Дисплей: return {};  // applied before anything ran
-        case Действие::Зерно: случай_->Задать_зерно(к.зерно); return {};
-        case Действие::Случай: for (double v : к.числа) случай_->очередь.push_back(v); return {};
-        case Действие::Часы: часы_->момент = к.момент; return {};
-        case Действие::Журнал_отказ: журнал_->отказ = true; return {};
-        case Действие::Журнал_норма: журнал_->отказ = false; return {};
-        case Действие::Старт: return Старт();
-        case Действие::Щелчок: return Щелчок(к.цель);
-        case Действие::Движение: return Движение(к.цель);
-        case Действие::Набор: return Набор(к.текст_аргумент);
-        case Действие::Клавиша:
-            if (QString п = Завершено_ли(); !п.isEmpty()) return п;
-            return Нажать_клавишу(к.клавиша, Qt::KeyboardModifiers(к.модификаторы), к.текст_клавиши);
-        case Действие::Раскладка:
-            if (QString п = Завершено_ли(); !п.isEmpty()) return п;
-            Раскладка::Текущая().Задать(к.русская);
-            return {};
-        case Действие::Очистить_звуки: звук_->сыгранные.clear(); return {};
-        case Действие::Очистить_сообщение: сообщение_.reset(); return {};
-        case Действие::Снимок: return Снимок(к.текст_аргумент);
-        case Действие::Ожидание: return Ожидание(к);
+// The run's printer: records the pages; `printer fail` makes the printer refuse, `pdf fail`
+// stands for no printer and a disk that fills while the PDF fallback writes its file.
+class Принтер_прогона : public Печатающее_устройство {
+public:
+    explicit Принтер_прогона(QString папка_pdf) : папка_pdf_(std::move(папка_pdf)) {}
+    enum class Вид { Есть, Отказ, PDF_отказ } вид = Вид::Есть;
+
+    Итог_печати Напечатать(const QStringList& строки) override {
+        switch (вид) {
+        case Вид::Есть:
+            напечатано = строки;
+            ++страниц;
+            return {true, {}};
+        case Вид::Отказ:
+            return {false, QStringLiteral("Не удалось напечатать результаты на принтере «Принтер».")};
+        case Вид::PDF_отказ: {
+            // The file takes its first bytes, then the disk is full.
+            Сбой_диска сбой{Сбой_диска::Вид::После, 64, ENOSPC};
+            return Создать_печать_в_PDF(папка_pdf_, [&сбой](int ф, const char* д, size_t n) {
+                       return сбой.Записать(ф, д, n);
+                   })->Напечатать(строки);
+        }
+        }
+        return {};
+    }
+    QStringList напечатано;
+    int страниц = 0;
+
+private:
+    QString папка_pdf_;
+};
+
+// The lines of a log file; a last line without its CR LF is kept apart.
+struct Строки_журнала {
+    std::vector<QByteArray> строки;   // each with its CR LF
+    QByteArray оборванная;            // bytes after the last CR LF
+};
+Строки_журнала Прочитать_журнал(const QString& путь) {
+    Строки_журнала р;
+    QFile файл(путь);
+    if (!файл.open(QIODevice::ReadOnly)) return р;
+    const QByteArray всё = файл.readAll();
+    qsizetype начало = 0;
+    for (qsizetype i = всё.indexOf("\r\n"); i >= 0; i = всё.indexOf("\r\n", начало)) {
+        р.строки.push_back(всё.mid(начало, i + 2 - начало));
+        начало = i + 2;
+    }
+    р.оборванная = всё.mid(начало);
+    return р;
+}
+
+}  // namespace
+
+class Прогон_сценария {
+public:
+    Прогон_сценария(const Настройки& настройки, int ширина, int высота, const QString& имя_файла)
+        : файл_(имя_файла), настройки_(настройки) {
+        стенд::Параметры параметры;
+        параметры.ширина = ширина;
+        параметры.высота = высота;
+        параметры.зарегистрировать = настройки_.зарегистрировать;
+        стенд_ = std::make_unique<стенд::Стенд>(параметры);
+        стенд_->при_завершении = [this] { строка_конца_ = текущая_строка_; };
+        Приложение::Текущее().При_сообщении = [this](const QString& текст) { сообщение_ = текст; };
+
+        путь_журнала_ = настройки_.путь_журнала.isEmpty() ? папка_.filePath(QStringLiteral("Ортивел.doc"))
+                                                           : настройки_.путь_журнала;
+        auto журнал = std::make_unique<Журнал_прогона>(путь_журнала_, сбой_журнала_);
+        auto принтер = std::make_unique<Принтер_прогона>(папка_.filePath(QStringLiteral("pdf")));
+        журнал_ = журнал.get();
+        принтер_ = принтер.get();
+        Службы().журнал = std::move(журнал);
+        Службы().принтер = std::move(принтер);
+        стенд_->журнал = nullptr;
+        стенд_->принтер = nullptr;
+    }
+
+    Исход Сделать(const Команда& к) {
+        for (int i = 0; i < к.повторов; ++i) {
+            текущая_строка_ = к.строка;
+            Исход и;
+            try {
+                и = Один_раз(к);
+                QCoreApplication::processEvents();
+            } catch (const std::exception& e) {
+                и = {QStringLiteral("the program failed: %1").arg(QString::fromUtf8(e.what())), false};
+            }
+            if (!и.Удался()) {
+                if (к.повторов > 1) и.причина = QStringLiteral("repetition %1 of %2: %3").arg(i + 1).arg(к.повторов).arg(и.причина);
+                return и;
+            }
         }
         return {};
     }
 
-    QString Завершено_ли() const {
-        if (!Приложение::Текущее().Завершено()) return {};
-        return строка_конца_ > 0 ? QStringLiteral("the program has ended (at line %1)").arg(строка_конца_)
-                                 : QStringLiteral("the program has ended");
+    QStringList Доступные() const {
+        QStringList имена;
+        Экран* передний = Приложение::Текущее().Передний();
+        if (!передний || Приложение::Текущее().Завершено()) return имена;
+        for (const auto& э : передний->Элементы()) {
+            if (э->вид() == Вид::Линия) continue;
+            const Цель ц{передний->Имя(), э->Name(), э->Index()};
+            Экран* экран = nullptr;
+            Элемент* элемент = nullptr;
+            if (!Доступен_мыши(ц, экран, элемент, true).Удался()) continue;
+            QPoint точка;
+            QWidget* получатель = nullptr;
+            if (Точка(ц, *экран, элемент, true, точка, получатель, 4).Удался()) имена << ц.Запись();
+        }
+        return имена;
     }
 
-    QString Старт() {
-        Приложение& п = Приложение::Текущее();
-        if (!п.Известен(настройки_.первый_экран))
-            return QStringLiteral("no screen %1 is registered").arg(настройки_.первый_экран);
-        п.Окно()->show();
-        индикатор_->show();
-        Screens(настройки_.первый_экран).Show();
-        индикатор_->raise();
+    bool Начат() const { return начат_; }
+    QString Путь_журнала() const { return путь_журнала_; }
+    int Записей_журнала() const { return журнал_->записей; }
+    int Отказов_журнала() const { return журнал_->отказов; }
+    const QStringList& Вывод() const { return вывод_; }
+
+private:
+    static Исход Отказ(const QString& причина) { return {причина, true}; }
+    static Исход Ошибка(const QString& причина) { return {причина, false}; }
+    static Исход Из(const QString& причина) { return {причина, false}; }
+
+    Исход Один_раз(const Команда& к) {
+        if (к.исход == Исход_действия::Сделано) return Выполнить_действие(к);
+        if (к.исход == Исход_действия::Отказано) {
+            const Исход и = Выполнить_действие(к);
+            if (и.отказ) return {};
+            if (!и.Удался()) return и;
+            return Ошибка(QStringLiteral("expected the pupil's action to be refused, but it was made"));
+        }
+        const auto до = Снимок_модели();
+        const Исход и = Выполнить_действие(к);
+        if (!и.Удался()) return {QStringLiteral("expected the action to be made and change nothing, but %1").arg(и.причина), false};
+        QCoreApplication::processEvents();
+        const auto после = Снимок_модели();
+        if (до == после) return {};
+        return Ошибка(QStringLiteral("expected nothing of the model to change, but ") + Разница(до, после));
+    }
+
+    Исход Выполнить_действие(const Команда& к) {
+        switch (к.действие) {
+        case Действие::Дисплей: return {};  // applied before anything ran
+        case Действие::Зерно: стенд_->случай->Задать_зерно(к.зерно); return {};
+        case Действие::Случай: for (double v : к.числа) стенд_->случай->очередь.push_back(v); return {};
+        case Действие::Часы: стенд_->часы->момент = к.момент; return {};
+        case Действие::Журнал_отказ: сбой_журнала_ = {Сбой_диска::Вид::Сразу, 0, EIO}; return {};
+        case Действие::Журнал_норма: сбой_журнала_ = {}; return {};
+        case Действие::Журнал_полон: сбой_журнала_ = {Сбой_диска::Вид::После, к.байтов, ENOSPC}; return {};
+        case Действие::Принтер_отказ: принтер_->вид = Принтер_прогона::Вид::Отказ; return {};
+        case Действие::PDF_отказ: принтер_->вид = Принтер_прогона::Вид::PDF_отказ; return {};
+        case Действие::Принтер_норма: принтер_->вид = Принтер_прогона::Вид::Есть; return {};
+        case Действие::Задать_состояние:
+            Найти_переменную(к.свойство)->задать(std::max(0, к.индекс_состояния), к.значение);
+            return {};
+        case Действие::Буфер: QGuiApplication::clipboard()->setText(к.текст_аргумент); return {};
+        case Действие::Старт: return Старт();
+        case Действие::Щелчок: return Щелчок(к.цель);
+        case Действие::Движение: return Движение(к.цель);
+        case Действие::Набор: return Набор(к.текст_аргумент);
+        case Действие::Клавиша: return Клавиши(к.клавиши);
+        case Действие::Раскладка:
+            if (Исход и = Завершено_ли(); !и.Удался()) return и;
+            Раскладка::Текущая().Задать(к.русская);
+            return {};
+        case Действие::Очистить_звуки: стенд_->звук->сыгранные.clear(); return {};
+        case Действие::Очистить_сообщение: сообщение_.reset(); return {};
+        case Действие::Снимок: return Из(Снимок(к.текст_аргумент));
+        case Действие::Перечень: {
+            const QString передний = Приложение::Текущее().Передний() ? Приложение::Текущее().Передний()->Имя()
+                                                                      : QStringLiteral("none");
+            вывод_ << QStringLiteral("%1:%2: list: %3: %4").arg(файл_).arg(к.строка).arg(передний, Доступные().join(u' '));
+            return {};
+        }
+        case Действие::Ожидание: return Из(Ожидание(к));
+        }
+        return {};
+    }
+
+    Исход Завершено_ли() const {
+        if (!Приложение::Текущее().Завершено()) return {};
+        return Отказ(строка_конца_ > 0 ? QStringLiteral("the program has ended (at line %1)").arg(строка_конца_)
+                                       : QStringLiteral("the program has ended"));
+    }
+
+    Исход Старт() {
+        if (!Приложение::Текущее().Известен(настройки_.первый_экран))
+            return Ошибка(QStringLiteral("no screen %1 is registered").arg(настройки_.первый_экран));
+        начат_ = true;
+        стенд_->Запустить(настройки_.первый_экран);
         return {};
     }
 
@@ -917,59 +1312,69 @@ private:
         return r;
     }
 
-    // What the pupil would hit at a window point, in the scenario's words.
-    static QString Что_там(QWidget* w) {
-        if (!w) return QStringLiteral("nothing (no screen there)");
+    // The scenario's name of a widget of the window: `Screen.Control`, `Screen`, `indicator`,
+    // or empty for none of these.
+    static QString Имя_виджета(QWidget* w) {
         Приложение& п = Приложение::Текущее();
         for (QWidget* x = w; x; x = x->parentWidget()) {
-            if (x->objectName() == QLatin1String("индикатор_раскладки")) return QStringLiteral("the layout indicator");
+            if (x->objectName() == QLatin1String("индикатор_раскладки")) return QStringLiteral("indicator");
             for (const QString& имя : п.Известные()) {
                 Экран* э = п.Существующий(имя);
                 if (!э) continue;
-                if (э->Виджет() == x) return QStringLiteral("screen %1").arg(имя);
+                if (э->Виджет() == x) return имя;
                 for (const auto& эл : э->Элементы())
                     if (эл->Виджет() == x) return Имя_элемента(*эл);
             }
         }
-        return QStringLiteral("a widget of the program window");
+        return {};
+    }
+
+    // What the pupil would hit at a window point, in the scenario's words.
+    static QString Что_там(QWidget* w) {
+        if (!w) return QStringLiteral("nothing (no screen there)");
+        const QString имя = Имя_виджета(w);
+        if (имя == QLatin1String("indicator")) return QStringLiteral("the layout indicator");
+        if (имя.isEmpty()) return QStringLiteral("a widget of the program window");
+        return имя.contains(u'.') ? имя : QStringLiteral("screen %1").arg(имя);
     }
 
     // The checks a pupil's mouse action needs before it can reach a control.
-    QString Доступен_мыши(const Цель& ц, Экран*& экран, Элемент*& элемент, bool щелчок) const {
-        if (QString п = Завершено_ли(); !п.isEmpty()) return п;
-        if (!Приложение::Текущее().Известен(ц.экран)) return QStringLiteral("unknown screen %1").arg(ц.экран);
+    Исход Доступен_мыши(const Цель& ц, Экран*& экран, Элемент*& элемент, bool щелчок) const {
+        if (Исход и = Завершено_ли(); !и.Удался()) return и;
+        if (!Приложение::Текущее().Известен(ц.экран)) return Ошибка(QStringLiteral("unknown screen %1").arg(ц.экран));
         экран = Приложение::Текущее().Существующий(ц.экран);
-        if (!экран) return QStringLiteral("screen %1 is not shown").arg(ц.экран);
-        if (!экран->Виджет()->isVisible()) return QStringLiteral("screen %1 is not shown").arg(ц.экран);
+        if (!экран) return Отказ(QStringLiteral("screen %1 is not shown").arg(ц.экран));
+        if (!экран->Виджет()->isVisible()) return Отказ(QStringLiteral("screen %1 is not shown").arg(ц.экран));
         элемент = nullptr;
         if (ц.элемент.isEmpty()) return {};
-        if (QString п = Найти_элемент(*экран, ц, элемент); !п.isEmpty()) return п;
-        if (!элемент->Visible()) return QStringLiteral("%1 is hidden (visible = false)").arg(ц.Запись());
+        if (QString п = Найти_элемент(*экран, ц, элемент); !п.isEmpty()) return Ошибка(п);
+        if (!элемент->Visible()) return Отказ(QStringLiteral("%1 is hidden (visible = false)").arg(ц.Запись()));
         for (Элемент* р = элемент->Parent(); р; р = р->Parent())
-            if (!р->Visible()) return QStringLiteral("%1 is inside %2, which is hidden").arg(ц.Запись(), Имя_элемента(*р));
+            if (!р->Visible()) return Отказ(QStringLiteral("%1 is inside %2, which is hidden").arg(ц.Запись(), Имя_элемента(*р)));
         if (щелчок) {
-            if (!элемент->Enabled()) return QStringLiteral("%1 is disabled (enabled = false)").arg(ц.Запись());
+            if (!элемент->Enabled()) return Отказ(QStringLiteral("%1 is disabled (enabled = false)").arg(ц.Запись()));
             for (Элемент* р = элемент->Parent(); р; р = р->Parent())
                 if (!р->Enabled())
-                    return QStringLiteral("%1 is inside %2, which is disabled").arg(ц.Запись(), Имя_элемента(*р));
+                    return Отказ(QStringLiteral("%1 is inside %2, which is disabled").arg(ц.Запись(), Имя_элемента(*р)));
         }
         if (!элемент->Виджет() || !элемент->Виджет()->isVisible())
-            return QStringLiteral("%1 is not on the screen").arg(ц.Запись());
+            return Отказ(QStringLiteral("%1 is not on the screen").arg(ц.Запись()));
         return {};
     }
 
     // A window point where the pupil reaches the control (or the bare screen), and the widget
     // that the mouse event then goes to.
-    QString Точка(const Цель& ц, Экран& экран, Элемент* элемент, bool щелчок, QPoint& точка, QWidget*& получатель) const {
+    Исход Точка(const Цель& ц, Экран& экран, Элемент* элемент, bool щелчок, QPoint& точка, QWidget*& получатель,
+                int мельчайший = 1) const {
         QWidget* окно = Приложение::Текущее().Окно();
         if (!элемент) {
             QWidget* w = экран.Виджет();
             const QRect r = Видимая_часть(w, окно);
-            auto место = Найти_точку(r, [&](QPoint p) { return окно->childAt(p) == w; });
+            auto место = Найти_точку(r, [&](QPoint p) { return окно->childAt(p) == w; }, мельчайший);
             if (!место) {
-                return r.isEmpty() ? QStringLiteral("screen %1 lies outside the display").arg(ц.экран)
-                                   : QStringLiteral("no bare point of screen %1 can be reached (at its centre: %2)")
-                                         .arg(ц.экран, Что_там(окно->childAt(r.center())));
+                return Отказ(r.isEmpty() ? QStringLiteral("screen %1 lies outside the display").arg(ц.экран)
+                                         : QStringLiteral("no bare point of screen %1 can be reached (at its centre: %2)")
+                                               .arg(ц.экран, Что_там(окно->childAt(r.center()))));
             }
             точка = *место;
             получатель = w;
@@ -977,17 +1382,17 @@ private:
         }
         QWidget* w = элемент->Виджет();
         const QRect r = Видимая_часть(w, окно);
-        if (r.isEmpty()) return QStringLiteral("%1 lies outside its frame, its screen or the display").arg(ц.Запись());
+        if (r.isEmpty()) return Отказ(QStringLiteral("%1 lies outside its frame, its screen or the display").arg(ц.Запись()));
         // A control that lets mouse events through (a line, a disabled control) is still under
         // the mouse for a move; the move then reaches what lies beneath it.
         const bool сквозной = w->testAttribute(Qt::WA_TransparentForMouseEvents);
-        if (сквозной && щелчок) return QStringLiteral("%1 takes no clicks (mouse events go through it)").arg(ц.Запись());
+        if (сквозной && щелчок) return Отказ(QStringLiteral("%1 takes no clicks (mouse events go through it)").arg(ц.Запись()));
         if (сквозной) w->setAttribute(Qt::WA_TransparentForMouseEvents, false);
-        auto место = Найти_точку(r, [&](QPoint p) { return Внутри(окно->childAt(p), w); });
+        auto место = Найти_точку(r, [&](QPoint p) { return Внутри(окно->childAt(p), w); }, мельчайший);
         QWidget* в_центре = окно->childAt(r.center());
         if (сквозной) w->setAttribute(Qt::WA_TransparentForMouseEvents, true);
         if (!место)
-            return QStringLiteral("%1 is covered at every point (at its centre by %2)").arg(ц.Запись(), Что_там(в_центре));
+            return Отказ(QStringLiteral("%1 is covered at every point (at its centre by %2)").arg(ц.Запись(), Что_там(в_центре)));
         точка = *место;
         получатель = окно->childAt(точка);
         if (!получатель) получатель = окно;
@@ -1003,13 +1408,13 @@ private:
 
     // ---- Pupil's actions ----
 
-    QString Щелчок(const Цель& ц) {
+    Исход Щелчок(const Цель& ц) {
         Экран* экран = nullptr;
         Элемент* элемент = nullptr;
-        if (QString п = Доступен_мыши(ц, экран, элемент, true); !п.isEmpty()) return п;
+        if (Исход и = Доступен_мыши(ц, экран, элемент, true); !и.Удался()) return и;
         QPoint точка;
         QWidget* получатель = nullptr;
-        if (QString п = Точка(ц, *экран, элемент, true, точка, получатель); !п.isEmpty()) return п;
+        if (Исход и = Точка(ц, *экран, элемент, true, точка, получатель); !и.Удался()) return и;
         QPointer<QWidget> цель(получатель);
         Мышь(получатель, QEvent::MouseButtonPress, точка, Qt::LeftButton, Qt::LeftButton);
         // The release goes to the widget that took the press, as under a real mouse grab.
@@ -1017,72 +1422,84 @@ private:
         return {};
     }
 
-    QString Движение(const Цель& ц) {
+    Исход Движение(const Цель& ц) {
         Экран* экран = nullptr;
         Элемент* элемент = nullptr;
-        if (QString п = Доступен_мыши(ц, экран, элемент, false); !п.isEmpty()) return п;
+        if (Исход и = Доступен_мыши(ц, экран, элемент, false); !и.Удался()) return и;
         QPoint точка;
         QWidget* получатель = nullptr;
-        if (QString п = Точка(ц, *экран, элемент, false, точка, получатель); !п.isEmpty()) return п;
+        if (Исход и = Точка(ц, *экран, элемент, false, точка, получатель); !и.Удался()) return и;
         Мышь(получатель, QEvent::MouseMove, точка, Qt::NoButton, Qt::NoButton);
         return {};
     }
 
-    QString Нажать_клавишу(int клавиша, Qt::KeyboardModifiers модификаторы, const QString& текст) {
+    // One key event to what holds the focus on the front screen at that moment.
+    Исход Клавиша(QEvent::Type тип, int клавиша, Qt::KeyboardModifiers модификаторы, const QString& текст) {
         Экран* передний = Приложение::Текущее().Передний();
-        if (!передний) return QStringLiteral("no screen is in front");
+        if (!передний) return Отказ(QStringLiteral("no screen is in front"));
         QWidget* цель = передний->Фокус() && передний->Фокус()->Виджет() ? передний->Фокус()->Виджет()
                                                                          : передний->Виджет();
-        QPointer<QWidget> страж(цель);
-        // Qt reports a modifier key with its own modifier flipped against the state it was
-        // pressed in (as the keyboard delivers it): a press of Ctrl comes in a state without
-        // Ctrl and reads as Ctrl held, its release the other way round.
-        const Qt::KeyboardModifiers свой = клавиша == Qt::Key_Shift     ? Qt::ShiftModifier
-                                           : клавиша == Qt::Key_Control ? Qt::ControlModifier
-                                           : клавиша == Qt::Key_Alt     ? Qt::AltModifier
-                                                                        : Qt::NoModifier;
-        QKeyEvent нажатие(QEvent::KeyPress, клавиша, модификаторы & ~свой, текст);
-        QCoreApplication::sendEvent(цель, &нажатие);
-        if (страж && !Приложение::Текущее().Завершено()) {
-            QKeyEvent отпускание(QEvent::KeyRelease, клавиша, модификаторы | свой, текст);
-            QCoreApplication::sendEvent(страж, &отпускание);
+        QKeyEvent событие(тип, клавиша, модификаторы, текст);
+        QCoreApplication::sendEvent(цель, &событие);
+        return {};
+    }
+
+    Исход Клавиши(const std::vector<Событие_клавиши>& события) {
+        if (Исход и = Завершено_ли(); !и.Удался()) return и;
+        for (const Событие_клавиши& с : события) {
+            // Once the program has ended, the keys still held go nowhere.
+            if (Приложение::Текущее().Завершено()) return {};
+            if (Исход и = Клавиша(с.отпускание ? QEvent::KeyRelease : QEvent::KeyPress, с.клавиша,
+                                  Qt::KeyboardModifiers(с.модификаторы), с.текст);
+                !и.Удался())
+                return и;
         }
         return {};
     }
 
     // The key event a character comes with: the key the keyboard reports for it, with Shift for
-    // capitals and the signs typed with Shift on the US layout.
-    static void Клавиша_знака(QChar знак, int& клавиша, Qt::KeyboardModifiers& модификаторы, QString& текст) {
+    // capitals and the signs typed with Shift on the US layout. A character beyond the basic
+    // plane comes whole in one event, with no key of its own.
+    static void Клавиша_знака(const QString& знак, int& клавиша, Qt::KeyboardModifiers& модификаторы, QString& текст) {
         модификаторы = Qt::NoModifier;
-        текст = QString(знак);
-        if (знак == u'\r' || знак == u'\n') {
+        текст = знак;
+        const QChar c = знак[0];
+        if (знак.size() > 1) {
+            клавиша = Qt::Key_unknown;
+        } else if (c == u'\r' || c == u'\n') {
             клавиша = Qt::Key_Return;
             текст = QStringLiteral("\r");
-        } else if (знак == u'\t') {
+        } else if (c == u'\t') {
             клавиша = Qt::Key_Tab;
-        } else if (знак == u'\b') {
+        } else if (c == u'\b') {
             клавиша = Qt::Key_Backspace;
-        } else if (знак == u' ') {
+        } else if (c == u' ') {
             клавиша = Qt::Key_Space;
-        } else if (знак.isLetter()) {
-            клавиша = знак.toUpper().unicode();
-            if (знак.isUpper()) модификаторы = Qt::ShiftModifier;
+        } else if (c.isLetter()) {
+            клавиша = c.toUpper().unicode();
+            if (c.isUpper()) модификаторы = Qt::ShiftModifier;
         } else {
-            клавиша = знак.unicode();
-            if (QStringView(u"~!@#$%^&*()_+{}|:\"<>?").contains(знак)) модификаторы = Qt::ShiftModifier;
+            клавиша = c.unicode();
+            if (QStringView(u"~!@#$%^&*()_+{}|:\"<>?").contains(c)) модификаторы = Qt::ShiftModifier;
         }
     }
 
-    QString Набор(const QString& текст) {
-        for (qsizetype i = 0; i < текст.size(); ++i) {
-            if (QString п = Завершено_ли(); !п.isEmpty())
-                return i == 0 ? п : QStringLiteral("%1, after %2 of %3 characters").arg(п).arg(i).arg(текст.size());
+    Исход Набор(const QString& текст) {
+        for (qsizetype i = 0; i < текст.size();) {
+            if (Исход и = Завершено_ли(); !и.Удался()) {
+                if (i > 0) и.причина = QStringLiteral("%1, after %2 of %3 characters").arg(и.причина).arg(i).arg(текст.size());
+                return и;
+            }
+            const qsizetype длина = текст[i].isHighSurrogate() && i + 1 < текст.size() && текст[i + 1].isLowSurrogate() ? 2 : 1;
             int клавиша = 0;
             Qt::KeyboardModifiers модификаторы;
             QString знак;
-            Клавиша_знака(текст[i], клавиша, модификаторы, знак);
-            if (QString п = Нажать_клавишу(клавиша, модификаторы, знак); !п.isEmpty()) return п;
+            Клавиша_знака(текст.mid(i, длина), клавиша, модификаторы, знак);
+            if (Исход и = Клавиша(QEvent::KeyPress, клавиша, модификаторы, знак); !и.Удался()) return и;
+            if (!Приложение::Текущее().Завершено())
+                if (Исход и = Клавиша(QEvent::KeyRelease, клавиша, модификаторы, знак); !и.Удался()) return и;
             QCoreApplication::processEvents();
+            i += длина;
         }
         return {};
     }
@@ -1099,6 +1516,68 @@ private:
         if (!Приложение::Текущее().Окно()->grab().save(куда))
             return QStringLiteral("could not save the screenshot %1").arg(куда);
         return {};
+    }
+
+    // ---- The model as `ignored` compares it ----
+
+    using Снимок_модели_t = std::vector<std::pair<QString, QString>>;
+
+    Снимок_модели_t Снимок_модели() const {
+        Снимок_модели_t с;
+        auto добавить = [&](const QString& имя, const QString& значение) { с.emplace_back(имя, значение); };
+        for (const Переменная& в : Переменные()) {
+            const QString имя = QString::fromUtf8(в.имя);
+            if (имя == QLatin1String("Символ")) continue;   // the key handler's scratch value
+            if (в.размер == 0) добавить(QStringLiteral("state.") + имя, в.прочитать(0).Запись());
+            for (int i = 0; i < в.размер; ++i)
+                добавить(QStringLiteral("state.%1[%2]").arg(имя).arg(i), в.прочитать(i).Запись());
+        }
+        Приложение& п = Приложение::Текущее();
+        QStringList стопка;
+        for (Экран* э : п.Стопка()) стопка << э->Имя();
+        добавить(QStringLiteral("screens shown"), стопка.join(u' '));
+        Экран* передний = п.Передний();
+        добавить(QStringLiteral("focus"), передний && передний->Фокус() ? Имя_элемента(*передний->Фокус()) : QStringLiteral("none"));
+        добавить(QStringLiteral("ended"), п.Завершено() ? QStringLiteral("true") : QStringLiteral("false"));
+        добавить(QStringLiteral("layout"), Раскладка::Текущая().Русская() ? QStringLiteral("RU") : QStringLiteral("EN"));
+        добавить(QStringLiteral("message"), сообщение_ ? В_кавычках(*сообщение_) : QStringLiteral("none"));
+        QStringList звуки;
+        for (const QString& з : стенд_->звук->сыгранные) звуки << В_кавычках(з);
+        добавить(QStringLiteral("cues"), звуки.join(u' '));
+        QFile журнал(путь_журнала_);
+        добавить(QStringLiteral("log"), журнал.open(QIODevice::ReadOnly) ? QString::fromLatin1(журнал.readAll().toHex()) : QString());
+        добавить(QStringLiteral("printed"), QString::number(принтер_->страниц));
+        for (const QString& имя : п.Известные()) {
+            Экран* э = п.Существующий(имя);
+            if (!э) continue;
+            добавить(имя + QStringLiteral(".loaded"), э->Загружен() ? QStringLiteral("true") : QStringLiteral("false"));
+            for (const auto& с_ : свойства_экрана)
+                добавить(имя + u'.' + QLatin1String(с_.имя), Свойство_экрана(*э, QLatin1String(с_.имя)).Запись());
+            for (const auto& эл : э->Элементы())
+                for (const auto& с_ : свойства_элемента)
+                    if (QLatin1String(с_.имя) != QLatin1String("text"))
+                        добавить(Имя_элемента(*эл) + u'.' + QLatin1String(с_.имя),
+                                 Свойство_элемента(*эл, QLatin1String(с_.имя)).Запись());
+        }
+        return с;
+    }
+
+    static QString Разница(const Снимок_модели_t& до, const Снимок_модели_t& после) {
+        std::map<QString, QString> было(до.begin(), до.end());
+        QStringList изменения;
+        for (const auto& [имя, значение] : после) {
+            auto it = было.find(имя);
+            if (it == было.end()) изменения << QStringLiteral("%1 came (%2)").arg(имя, значение);
+            else if (it->second != значение) изменения << QStringLiteral("%1 went %2 -> %3").arg(имя, it->second, значение);
+            if (it != было.end()) было.erase(it);
+        }
+        for (const auto& [имя, значение] : было) изменения << QStringLiteral("%1 went (%2)").arg(имя, значение);
+        const qsizetype всего = изменения.size();
+        if (всего > 4) {
+            изменения = изменения.mid(0, 4);
+            изменения << QStringLiteral("%1 more").arg(всего - 4);
+        }
+        return изменения.join(QStringLiteral("; "));
     }
 
     // ---- Expectations ----
@@ -1123,15 +1602,26 @@ private:
         return 1e-9;
     }
 
-    static QString Сравнить(const Значение& ожидалось, const Значение& получено, const QString& свойство) {
+    static QString Слово_сравнения(Сравнение с) {
+        return с == Сравнение::Содержит ? QStringLiteral("a text containing ") : QStringLiteral("a text starting with ");
+    }
+
+    static QString Сравнить(const Значение& ожидалось, const Значение& получено, const QString& свойство,
+                            Сравнение сравнение = Сравнение::Равно) {
         bool равны = false;
         switch (ожидалось.тип) {
-        case Тип_значения::Текст: равны = ожидалось.текст == получено.текст; break;
+        case Тип_значения::Текст:
+            равны = сравнение == Сравнение::Содержит     ? получено.текст.contains(ожидалось.текст)
+                    : сравнение == Сравнение::Начинается ? получено.текст.startsWith(ожидалось.текст)
+                                                          : ожидалось.текст == получено.текст;
+            break;
         case Тип_значения::Число: равны = std::fabs(ожидалось.число - получено.число) <= Допуск(свойство); break;
         case Тип_значения::Цвет: равны = ожидалось.цвет == получено.цвет; break;
         case Тип_значения::Логическое: равны = ожидалось.логическое == получено.логическое; break;
         }
-        return равны ? QString() : Ожидалось(ожидалось.Запись(), получено.Запись());
+        if (равны) return {};
+        return Ожидалось(сравнение == Сравнение::Равно ? ожидалось.Запись() : Слово_сравнения(сравнение) + ожидалось.Запись(),
+                         получено.Запись());
     }
 
     static Значение Свойство_элемента(const Элемент& э, const QString& с) {
@@ -1160,6 +1650,41 @@ private:
         return Цветом(э.BackColor());
     }
 
+    // The log as whole lines; a torn last line is a failure of every log expectation but `bytes`.
+    QString Строки_журнала_или_ошибка(QStringList& строки) const {
+        const Строки_журнала ж = Прочитать_журнал(путь_журнала_);
+        for (const QByteArray& б : ж.строки) строки << Из_1251(б.chopped(2));
+        if (!ж.оборванная.isEmpty())
+            return QStringLiteral("the log ends with a line without its CR LF: %1")
+                .arg(QString::fromLatin1(ж.оборванная.toHex(' ')));
+        return {};
+    }
+
+    QString Впереди_в_точке(const Команда& к) const {
+        Экран* экран = nullptr;
+        if (QString р = Найти_экран(к.цель.экран, экран); !р.isEmpty()) return р;
+        Элемент* элемент = nullptr;
+        if (QString р = Найти_элемент(*экран, к.цель, элемент); !р.isEmpty()) return р;
+        QWidget* окно = Приложение::Текущее().Окно();
+        if (!элемент->Виджет()) return QStringLiteral("%1 is not on the screen").arg(к.цель.Запись());
+        const QRect r = Видимая_часть(элемент->Виджет(), окно);
+        if (r.isEmpty()) return QStringLiteral("%1 lies outside its frame, its screen or the display").arg(к.цель.Запись());
+        // Lines are drawn across their box and hide nothing of what lies beneath them.
+        const auto линия = [](QWidget* w) {
+            const QString имя = Имя_виджета(w);
+            if (!имя.contains(u'.')) return false;
+            Экран* э = Приложение::Текущее().Существующий(имя.left(имя.indexOf(u'.')));
+            if (!э) return false;
+            for (const auto& эл : э->Элементы())
+                if (эл->Виджет() == w) return эл->вид() == Вид::Линия;
+            return false;
+        };
+        QWidget* w = Видимый_сверху(окно, окно, r.center(), линия);
+        QString получено = w ? Имя_виджета(w) : QString();
+        if (получено.isEmpty()) получено = QStringLiteral("none");
+        return получено == к.значение.текст ? QString() : Ожидалось(к.значение.текст, получено);
+    }
+
     QString Ожидание(const Команда& к) {
         Приложение& п = Приложение::Текущее();
         switch (к.проверка) {
@@ -1168,7 +1693,7 @@ private:
             if (QString р = Найти_экран(к.цель.экран, экран); !р.isEmpty()) return р;
             Элемент* элемент = nullptr;
             if (QString р = Найти_элемент(*экран, к.цель, элемент); !р.isEmpty()) return р;
-            return Сравнить(к.значение, Свойство_элемента(*элемент, к.свойство), к.свойство);
+            return Сравнить(к.значение, Свойство_элемента(*элемент, к.свойство), к.свойство, к.сравнение);
         }
         case Проверка::Свойство_экрана: {
             Экран* экран = nullptr;
@@ -1176,7 +1701,7 @@ private:
             if (к.свойство == QLatin1String("loaded") && п.Известен(к.цель.экран))
                 return Сравнить(к.значение, Логическим(экран && экран->Загружен()), к.свойство);
             if (!р.isEmpty()) return р;
-            return Сравнить(к.значение, Свойство_экрана(*экран, к.свойство), к.свойство);
+            return Сравнить(к.значение, Свойство_экрана(*экран, к.свойство), к.свойство, к.сравнение);
         }
         case Проверка::Передний: {
             if (!к.нет && !п.Известен(к.цель.экран)) return QStringLiteral("unknown screen %1").arg(к.цель.экран);
@@ -1184,6 +1709,7 @@ private:
             const QString ожидалось = к.нет ? QStringLiteral("none") : к.цель.экран;
             return получено == ожидалось ? QString() : Ожидалось(ожидалось, получено);
         }
+        case Проверка::Впереди_в_точке: return Впереди_в_точке(к);
         case Проверка::Фокус: {
             if (!к.нет && !п.Известен(к.цель.экран)) return QStringLiteral("unknown screen %1").arg(к.цель.экран);
             Экран* передний = п.Передний();
@@ -1196,47 +1722,62 @@ private:
         }
         case Проверка::Состояние: {
             const Переменная* в = Найти_переменную(к.свойство);
-            return Сравнить(к.значение, в->прочитать(std::max(0, к.индекс_состояния)), к.свойство);
+            return Сравнить(к.значение, в->прочитать(std::max(0, к.индекс_состояния)), к.свойство, к.сравнение);
         }
         case Проверка::Звуки: {
-            const QStringList& было = звук_->сыгранные;
+            const QStringList& было = стенд_->звук->сыгранные;
             return было == к.тексты ? QString() : Ожидалось(Список(к.тексты, "no cues"), Список(было, "no cues"));
         }
         case Проверка::Звуки_в_конце: {
-            const QStringList& было = звук_->сыгранные;
+            const QStringList& было = стенд_->звук->сыгранные;
             const qsizetype n = к.тексты.size();
             const QStringList хвост = было.size() >= n ? было.mid(было.size() - n) : было;
             return хвост == к.тексты ? QString()
                                      : Ожидалось(QStringLiteral("the cues to end with ") + Список(к.тексты, ""),
                                                  Список(было, "no cues"));
         }
-        case Проверка::Журнал: {
+        case Проверка::Журнал:
+        case Проверка::Журнал_число: {
             QStringList строки;
-            for (size_t i = 0; i < журнал_->строки.size(); ++i) {
-                const QByteArray& б = журнал_->строки[i];
-                if (!б.endsWith("\r\n"))
-                    return QStringLiteral("log line %1 does not end with CR LF: %2").arg(i + 1).arg(QString::fromLatin1(б.toHex(' ')));
-                строки << Из_1251(б.chopped(2));
+            if (QString р = Строки_журнала_или_ошибка(строки); !р.isEmpty()) return р;
+            if (к.проверка == Проверка::Журнал_число) return Сравнить(к.значение, Числом(double(строки.size())), {});
+            if (к.сравнение == Сравнение::Содержит) {
+                for (const QString& с : строки)
+                    if (с.contains(к.значение.текст)) return {};
+                return Ожидалось(QStringLiteral("a line containing ") + к.значение.Запись(), Список(строки, "an empty log"));
             }
             return строки == к.тексты ? QString() : Ожидалось(Список(к.тексты, "an empty log"), Список(строки, "an empty log"));
         }
-        case Проверка::Журнал_число:
-            return Сравнить(к.значение, Числом(double(журнал_->строки.size())), {});
         case Проверка::Журнал_байты: {
-            if (журнал_->строки.empty()) return Ожидалось(к.значение.текст, QStringLiteral("an empty log"));
-            const QString получено = QString::fromLatin1(журнал_->строки.back().toHex());
+            const Строки_журнала ж = Прочитать_журнал(путь_журнала_);
+            const QByteArray последняя = !ж.оборванная.isEmpty() ? ж.оборванная
+                                         : ж.строки.empty()     ? QByteArray()
+                                                                : ж.строки.back();
+            if (последняя.isEmpty()) return Ожидалось(к.значение.текст, QStringLiteral("an empty log"));
+            const QString получено = QString::fromLatin1(последняя.toHex());
             return получено == к.значение.текст ? QString() : Ожидалось(к.значение.текст, получено);
         }
         case Проверка::Печать:
+            if (к.сравнение == Сравнение::Содержит) {
+                for (const QString& с : принтер_->напечатано)
+                    if (с.contains(к.значение.текст)) return {};
+                return Ожидалось(QStringLiteral("a printed line containing ") + к.значение.Запись(),
+                                 Список(принтер_->напечатано, "nothing printed"));
+            }
             return принтер_->напечатано == к.тексты
                        ? QString()
                        : Ожидалось(Список(к.тексты, "nothing printed"), Список(принтер_->напечатано, "nothing printed"));
         case Проверка::Печать_число:
             return Сравнить(к.значение, Числом(принтер_->страниц), {});
         case Проверка::Сообщение: {
-            const QString получено = сообщение_ ? В_кавычках(*сообщение_) : QStringLiteral("none");
-            const QString ожидалось = к.нет ? QStringLiteral("none") : В_кавычках(к.значение.текст);
-            return получено == ожидалось ? QString() : Ожидалось(ожидалось, получено);
+            if (к.нет || !сообщение_) {
+                const QString получено = сообщение_ ? В_кавычках(*сообщение_) : QStringLiteral("none");
+                const QString ожидалось = к.нет ? QStringLiteral("none")
+                                          : к.сравнение == Сравнение::Равно ? В_кавычках(к.значение.текст)
+                                                                             : Слово_сравнения(к.сравнение) + В_кавычках(к.значение.текст);
+                return (к.нет && !сообщение_) ? QString() : Ожидалось(ожидалось, получено);
+            }
+            return Сравнить(к.значение, Текстом(*сообщение_), {}, к.сравнение);
         }
         case Проверка::Завершено:
             return Сравнить(к.значение, Логическим(п.Завершено()), {});
@@ -1245,38 +1786,72 @@ private:
             const bool было = Раскладка::Текущая().Русская();
             return было == к.русская ? QString() : Ожидалось(имя(к.русская), имя(было));
         }
+        case Проверка::Перечень: {
+            const QStringList есть = Доступные();
+            const QString получено = есть.isEmpty() ? QStringLiteral("none") : есть.join(u' ');
+            if (к.сравнение == Сравнение::Содержит) {
+                QStringList нет;
+                for (const QString& и : к.тексты)
+                    if (!есть.contains(и)) нет << и;
+                return нет.isEmpty() ? QString() : Ожидалось(QStringLiteral("a list with ") + нет.join(u' '), получено);
+            }
+            return есть == к.тексты ? QString()
+                                    : Ожидалось(к.тексты.isEmpty() ? QStringLiteral("none") : к.тексты.join(u' '), получено);
+        }
         }
         return {};
     }
 
-    const Разобранный_сценарий& сценарий_;
     QString файл_;
     Настройки настройки_;
-    Записывающий_звук* звук_ = nullptr;
-    Заданные_часы* часы_ = nullptr;
-    Заданный_случай* случай_ = nullptr;
-    Записывающий_журнал* журнал_ = nullptr;
-    Записывающий_принтер* принтер_ = nullptr;
-    QLabel* индикатор_ = nullptr;
+    QTemporaryDir папка_;
+    QString путь_журнала_;
+    Сбой_диска сбой_журнала_;
+    Журнал_прогона* журнал_ = nullptr;
+    Принтер_прогона* принтер_ = nullptr;
     std::optional<QString> сообщение_;
-    std::function<void(const Итог_печати&)> прежнее_о_печати_;
-    bool окно_было_видно_ = false;
+    QStringList вывод_;
+    bool начат_ = false;
     int текущая_строка_ = 0;
     int строка_конца_ = 0;
+    // Last, so the fresh program goes first and with it whatever uses the members above.
+    std::unique_ptr<стенд::Стенд> стенд_;
 };
 
-}  // namespace
+Прогон::Прогон(const Настройки& настройки, int ширина, int высота, const QString& имя_файла)
+    : д_(std::make_unique<Прогон_сценария>(настройки, ширина, высота, имя_файла)) {}
+Прогон::~Прогон() = default;
+Исход Прогон::Сделать(const Команда& команда) { return д_->Сделать(команда); }
+QStringList Прогон::Доступные() const { return д_->Доступные(); }
+bool Прогон::Начат() const { return д_->Начат(); }
+bool Прогон::Завершён() const { return Приложение::Текущее().Завершено(); }
+QString Прогон::Путь_журнала() const { return д_->Путь_журнала(); }
+int Прогон::Записей_журнала() const { return д_->Записей_журнала(); }
+int Прогон::Отказов_журнала() const { return д_->Отказов_журнала(); }
+const QStringList& Прогон::Вывод() const { return д_->Вывод(); }
 
 Итог Выполнить(const QString& текст, const QString& имя_файла, const Настройки& настройки) {
     const Разобранный_сценарий сценарий = Разобрать(текст, имя_файла);
+    Итог итог;
     if (сценарий.ошибка) {
-        Итог итог;
         итог.код = Ошибка_файла;
         итог.сообщение = сценарий.сообщение;
         return итог;
     }
-    Прогон прогон(сценарий, имя_файла, настройки);
-    return прогон.Выполнить();
+    Прогон прогон(настройки, сценарий.ширина, сценарий.высота, имя_файла);
+    итог.команд = int(сценарий.команды.size());
+    for (const Команда& к : сценарий.команды) {
+        const Исход и = прогон.Сделать(к);
+        if (!и.Удался()) {
+            итог.код = Провал;
+            итог.сообщение = QStringLiteral("%1:%2: %3: %4").arg(имя_файла).arg(к.строка).arg(к.текст, и.причина);
+            итог.вывод = прогон.Вывод();
+            return итог;
+        }
+    }
+    итог.вывод = прогон.Вывод();
+    итог.сообщение = QStringLiteral("ok: %1 (%2 commands)").arg(имя_файла).arg(итог.команд);
+    return итог;
 }
 
 Итог Выполнить_файл(const QString& путь, const Настройки& настройки) {
