@@ -201,7 +201,29 @@ INSTANTIATE_TEST_SUITE_P(
         Плохой_файл{"expect log bytes = \"0d0\"", 1, "hex bytes"},
         Плохой_файл{"expect log count = many", 1, "not a number"},
         Плохой_файл{"expect layout = DE", 1, "RU or EN"},
-        Плохой_файл{"expect nothing", 1, "expect Screen.prop"}));
+        Плохой_файл{"expect nothing", 1, "expect Screen.prop"},
+        Плохой_файл{"start\nexpect Тит.Go.left contains \"1\"", 2, "compares texts only"},
+        Плохой_файл{"repeat 0 seed 1", 1, "N from 1"},
+        Плохой_файл{"repeat 2 start", 1, "not start"},
+        Плохой_файл{"repeat 2 repeat 2 seed 1", 1, "not repeat"},
+        Плохой_файл{"start\nrefused expect front = Тит", 2, "takes a pupil's action"},
+        Плохой_файл{"start\nignored repeat 2 click Тит.Go", 2, "takes a pupil's action"},
+        Плохой_файл{"refused click Тит.Go", 1, "before `start`"},
+        Плохой_файл{"state Фамилия = \"Иванов\"", 1, "type it there"},
+        Плохой_файл{"state Кол_вопросов = 40000", 1, "whole number -32768 to 32767"},
+        Плохой_файл{"state Кол_вопросов = 1.5", 1, "whole number"},
+        Плохой_файл{"state Был_Ло = 1", 1, "index 0 to 46"},
+        Плохой_файл{"state Открыто_Ло 45", 1, "state Name = value"},
+        Плохой_файл{"log full -1", 1, "log full N"},
+        Плохой_файл{"pdf ok", 1, "pdf fail"},
+        Плохой_файл{"start\nkey Ctrl+Ctrl+V", 2, "each once"},
+        Плохой_файл{"start\nkey Meta+V", 2, "not a modifier"},
+        Плохой_файл{"start\nkey Ctrl+", 2, "is no key"},
+        Плохой_файл{"expect front at Тит = Тит", 1, "expect front at Screen.Control"},
+        Плохой_файл{"expect list = Тит", 1, "is not Screen.Control"},
+        Плохой_файл{"expect list contains", 1, "at least one control"},
+        Плохой_файл{"list", 1, "before `start`"},
+        Плохой_файл{"clipboard abc", 1, "double quotes"}));
 
 // ---------------------------------------------------------------------------------------------
 // Scenarios on a small screen
@@ -261,7 +283,10 @@ std::unique_ptr<Экран> Маленький_титул() {
         const QString отказ = Службы().журнал->Дописать(В_1251(QString::fromUtf8("Иванов, 1")) + "\r\n");
         if (!отказ.isEmpty()) Приложение::Текущее().Сообщить(отказ);
     };
-    (*с)("Print").Click = [] { Службы().принтер->Напечатать({QString::fromUtf8("Итоги"), "2"}); };
+    (*с)("Print").Click = [] {
+        const Итог_печати итог = Службы().принтер->Напечатать({QString::fromUtf8("Итоги"), "2"});
+        if (!итог.сообщение.isEmpty()) Приложение::Текущее().Сообщить(итог.сообщение);
+    };
     (*с)("B").Click = [] { Screens("Второй").Show(); };
     (*с)("Сдвиг").Click = [с] { (*с)("Сдвиг").Move(1000.4, 7000); };
     с->Default = &(*с)("Go");
@@ -401,7 +426,80 @@ INSTANTIATE_TEST_SUITE_P(
         // The end of the program: later pupil actions fail, expectations still read the state.
         Сценарий_случай{"End", "start\nexpect ended = false\nclick Тит.End\nexpect ended = true\nexpect front = Тит\nclick Тит.Go\n",
                         Провал, ":6: click Тит.Go: the program has ended (at line 3)"},
-        Сценарий_случай{"EndThenType", "start\nclick Тит.End\ntype \"a\"\n", Провал, "the program has ended"}),
+        Сценарий_случай{"EndThenType", "start\nclick Тит.End\ntype \"a\"\n", Провал, "the program has ended"},
+        // Texts compared in part.
+        Сценарий_случай{"ContainsStarts",
+                        "start\nexpect Тит.Go.caption contains \"o\"\nexpect Тит.Go.caption starts \"G\"\n"
+                        "type \"Петров\"\nexpect state.Фамилия starts \"Пет\"\nexpect Тит.caption contains \"\"\n"
+                        "click Тит.Say\nexpect message contains \"дать\"\nexpect message starts \"Нужно\"\n",
+                        Успех, "ok"},
+        Сценарий_случай{"ContainsFails", "start\nexpect Тит.Go.caption contains \"x\"\n", Провал,
+                        "expected a text containing \"x\", got \"Go\""},
+        Сценарий_случай{"StartsFails", "start\nexpect message starts \"Н\"\n", Провал,
+                        "expected a text starting with \"Н\", got none"},
+        // The progress state set up directly.
+        Сценарий_случай{"State",
+                        "state Открыто_Ло = 45\nstate Был_Ки[3] = 1\nstate Список_верных = \" Ло1\"\nstart\n"
+                        "expect state.Открыто_Ло = 45\nexpect state.Был_Ки[3] = 1\nexpect state.Был_Ки[4] = 0\n"
+                        "state Кол_вопросов = 32767\nclick Тит.Go\nexpect state.Кол_вопросов = 32767\n"
+                        "expect state.Список_верных = \" Ло1\"\n",
+                        Успех, "ok"},
+        // Repetitions, and which one failed.
+        Сценарий_случай{"Repeat", "start\nrepeat 3 click Тит.Go\nexpect state.Кол_вопросов = 3\nrepeat 2 expect front = Тит\n",
+                        Успех, "ok"},
+        Сценарий_случай{"RepeatFails", "start\nrepeat 3 click Тит.End\n", Провал,
+                        ":2: repeat 3 click Тит.End: repetition 2 of 3: the program has ended (at line 2)"},
+        // Chords: each modifier goes down first and reaches KeyDown with the shift state held.
+        Сценарий_случай{"Chords",
+                        "start\nkey Alt+Shift\nkey Ctrl+Alt+Z\nexpect state.Список_неверных = \"18/4 17/2 18/6 \"\n"
+                        "key AltGr\nexpect state.Список_неверных = \"18/4 17/2 18/6 18/0 \"\n",
+                        Успех, "ok"},
+        Сценарий_случай{"Paste", "start\nclipboard \"4ab\"\nkey Ctrl+V\nexpect Тит.Box.text = \"4ab\"\n", Успех, "ok"},
+        // Refused and ignored actions.
+        Сценарий_случай{"Refused",
+                        "start\nrefused click Тит.Скрытая\nrefused click Тит.Недоступная\nrefused click Тит.Под\n"
+                        "refused click Второй.Back\nrefused move Тит.Скрытая\nclick Тит.End\nrefused key Enter\n"
+                        "refused type \"a\"\n",
+                        Успех, "ok"},
+        Сценарий_случай{"RefusedButMade", "start\nrefused click Тит.Go\n", Провал,
+                        ":2: refused click Тит.Go: expected the pupil's action to be refused, but it was made"},
+        Сценарий_случай{"RefusedTypo", "start\nrefused click Тит.Нет\n", Провал, "no control Нет on screen Тит"},
+        Сценарий_случай{"Ignored",
+                        "start\nignored click Тит.Крышка\nignored type \"7\"\nignored move Тит.Крышка\nignored key Shift\n",
+                        Успех, "ok"},
+        Сценарий_случай{"IgnoredButChanged", "start\nignored click Тит.Go\n", Провал,
+                        "expected nothing of the model to change, but state.Кол_вопросов went 0 -> 1; focus went Тит.Box -> "
+                        "Тит.Go; cues went  -> \"go\""},
+        Сценарий_случай{"IgnoredButRefused", "start\nignored click Тит.Скрытая\n", Провал,
+                        "expected the action to be made and change nothing, but Тит.Скрытая is hidden"},
+        // What lies in front at a control's centre.
+        Сценарий_случай{"FrontAt",
+                        "start\nexpect front at Тит.Под = Тит.Крышка\nexpect front at Тит.Go = Тит.Go\n"
+                        "click Тит.B\nexpect front at Тит.Go = Второй\nexpect front at Второй.Back = Второй.Back\n",
+                        Успех, "ok"},
+        Сценарий_случай{"FrontAtFails", "start\nexpect front at Тит.Наполовину = Тит.Наполовину\n", Провал,
+                        "expected Тит.Наполовину, got Тит.Полукрышка"},
+        // The controls a click reaches on the front screen.
+        Сценарий_случай{"List",
+                        "start\nexpect list contains Тит.Go Тит.Box Тит.Arr(2)\nclick Тит.B\nexpect list = Второй.Back\n"
+                        "click Второй.Back\nclick Тит.End\nexpect list =\n",
+                        Успех, "ok"},
+        Сценарий_случай{"ListMisses", "start\nexpect list contains Тит.Под Тит.Скрытая Тит.Go\n", Провал,
+                        "expected a list with Тит.Под Тит.Скрытая"},
+        // The log on a disk that fills: what went in of the line is cut off again.
+        Сценарий_случай{"LogFull",
+                        "start\nlog full 15\nclick Тит.Log\nexpect log count = 1\nclick Тит.Log\nexpect log count = 1\n"
+                        "expect message = \"Не удалось записать результаты в файл «Ортивел.doc»: на диске нет свободного места.\"\n"
+                        "expect log bytes = \"c8e2e0edeee2 2c 20 31 0d0a\"\nlog ok\nclick Тит.Log\nexpect log count = 2\n"
+                        "log full 0\nclick Тит.Log\nexpect log = \"Иванов, 1\" \"Иванов, 1\"\n",
+                        Успех, "ok"},
+        Сценарий_случай{"PrinterFails",
+                        "start\nprinter fail\nclick Тит.Print\nexpect printed count = 0\n"
+                        "expect message = \"Не удалось напечатать результаты на принтере «Принтер».\"\n"
+                        "clear message\npdf fail\nclick Тит.Print\nexpect message starts \"Принтер не найден, а сохранить результаты в файл «\"\n"
+                        "expect message contains \".pdf» не удалось: на диске нет свободного места.\"\n"
+                        "printer ok\nclick Тит.Print\nexpect printed count = 1\n",
+                        Успех, "ok"}),
     [](const ::testing::TestParamInfo<Сценарий_случай>& i) { return std::string(i.param.имя); });
 
 TEST_F(Прогоны, СнимокТого_чтоВидитУченик) {
@@ -421,6 +519,12 @@ TEST_F(Прогоны, КаждыйПрогонСНуля) {
     ASSERT_EQ(Прогнать("start\nclick Тит.Go\nexpect state.Кол_вопросов = 1\n").код, Успех);
     const Итог итог = Прогнать("start\nexpect state.Кол_вопросов = 0\nexpect cues =\nexpect log count = 0\n");
     EXPECT_EQ(итог.код, Успех) << итог.сообщение.toStdString();
+}
+
+TEST_F(Прогоны, ПереченьПечатаетсяСНомеромСтроки) {
+    const Итог итог = Прогнать("start\nclick Тит.B\nlist\n");
+    ASSERT_EQ(итог.код, Успех) << итог.сообщение.toStdString();
+    EXPECT_EQ(итог.вывод, QStringList{QString::fromUtf8("s.txt:3: list: Второй: Второй.Back")});
 }
 
 TEST_F(Прогоны, НетПервогоЭкрана) {

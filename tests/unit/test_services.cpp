@@ -11,7 +11,12 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#include <cerrno>
 #include <cmath>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/cp1251.h"
 #include "platform/services.h"
@@ -338,6 +343,124 @@ TEST(Журнал_в_файле, ГдеЛежитФайл) {
     }
 }
 
+// A disk that takes `осталось` more bytes of the file, then fails with `ошибка`.
+struct Диск_кончается {
+    long long осталось;
+    int ошибка = ENOSPC;
+    int вызовов = 0;
+    Запись_в_файл Запись() {
+        return [this](int файл, const char* данные, size_t размер) -> long {
+            ++вызовов;
+            if (осталось <= 0) {
+                errno = ошибка;
+                return -1;
+            }
+            const long взято = long(::write(файл, данные, size_t(std::min<long long>(осталось, static_cast<long long>(размер)))));
+            if (взято > 0) осталось -= взято;
+            return взято;
+        };
+    }
+};
+
+TEST(Журнал_в_файле, СтрокаЦеликомИлиНичего) {
+    QTemporaryDir папка;
+    ASSERT_TRUE(папка.isValid());
+    const QString путь = папка.filePath(QStringLiteral("Ортивел.doc"));
+    const QByteArray было = В_1251(QStringLiteral("21.12.2026 23:15:27Петров, вопросов 4 \r\n"));
+    const QByteArray строка = В_1251(QStringLiteral("21.12.2026 23:15:27Иванова, вопросов 3 , правильных ответов 2 \r\n"));
+
+    // The disk fills inside the line (a short write, then ENOSPC), before it (nothing taken at
+    // all), or the device fails: the file keeps exactly what it held, and the pupil is told why.
+    const struct {
+        const char* случай;
+        long long байтов;
+        int ошибка;
+        const char* причина;
+    } случаи[] = {
+        {"inside the line", 10, ENOSPC, "на диске нет свободного места"},
+        {"all but the line end", строка.size() - 1, ENOSPC, "на диске нет свободного места"},
+        {"before the line", 0, ENOSPC, "на диске нет свободного места"},
+        {"a failing device", 3, EIO, "ошибка ввода-вывода"},
+        {"a quota", 5, EDQUOT, "исчерпана квота на диске"},
+    };
+    for (const auto& с : случаи) {
+        SCOPED_TRACE(с.случай);
+        ASSERT_TRUE(Записать(путь, было));
+        Диск_кончается диск{с.байтов, с.ошибка};
+        const QString отказ = Создать_журнал_в_файле(путь, диск.Запись(), QStringLiteral("Ортивел.doc"))->Дописать(строка);
+        EXPECT_EQ(отказ, QStringLiteral("Не удалось записать результаты в файл «Ортивел.doc»: %1.").arg(QString::fromUtf8(с.причина)));
+        EXPECT_EQ(Прочитать(путь), было);
+        EXPECT_GE(диск.вызовов, 1);
+    }
+    // With room again, the next line goes in right after the last whole one.
+    Диск_кончается простор{1 << 20};
+    EXPECT_EQ(Создать_журнал_в_файле(путь, простор.Запись(), {})->Дописать(строка), QString());
+    EXPECT_EQ(Прочитать(путь), было + строка);
+    // A write interrupted before it took anything is tried again.
+    int прерываний = 0;
+    auto прерывистая = [&](int файл, const char* данные, size_t размер) -> long {
+        if (прерываний++ < 2) {
+            errno = EINTR;
+            return -1;
+        }
+        return long(::write(файл, данные, std::min<size_t>(размер, 7)));
+    };
+    EXPECT_EQ(Создать_журнал_в_файле(путь, прерывистая, {})->Дописать(строка), QString());
+    EXPECT_EQ(Прочитать(путь), было + строка + строка);
+}
+
+// The limit of a file's size (ulimit -f) reached inside the line: the write fails with EFBIG
+// instead of the process dying of SIGXFSZ, and the line is cut off again.
+TEST(Журнал_в_файле, ПределРазмераФайла) {
+    QTemporaryDir папка;
+    ASSERT_TRUE(папка.isValid());
+    const QString путь = папка.filePath(QStringLiteral("Ортивел.doc"));
+    const QByteArray было(100, 'x');
+    ASSERT_TRUE(Записать(путь, было));
+    auto журнал = Создать_журнал_в_файле(путь);   // ignores SIGXFSZ from here on
+
+    rlimit прежний{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &прежний), 0);
+    rlimit тесный = прежний;
+    тесный.rlim_cur = 104;   // room for 4 bytes of the line
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &тесный), 0);
+    const QString отказ = журнал->Дописать(QByteArray("21.12.2026 23:15:27Сидоров\r\n"));
+    ::setrlimit(RLIMIT_FSIZE, &прежний);
+
+    EXPECT_TRUE(отказ.endsWith(QStringLiteral(": файл слишком велик."))) << отказ.toStdString();
+    EXPECT_EQ(Прочитать(путь), было);
+}
+
+// A path that is no regular file is refused at once, and nothing is written into it.
+TEST(Журнал_в_файле, НеОбычныйФайлОтвергаетсяБезОжидания) {
+    QTemporaryDir папка;
+    ASSERT_TRUE(папка.isValid());
+    const QString канал = папка.filePath(QStringLiteral("канал.doc"));
+    const QByteArray имя = QFile::encodeName(канал);
+    ASSERT_EQ(::mkfifo(имя.constData(), 0644), 0);
+    const QString ожидается = QStringLiteral(": по этому пути находится не файл, а канал или устройство.");
+
+    // No reader: a plain open would wait for one for ever. The alarm ends the test run instead.
+    ::alarm(20);
+    const QString без_читателя = Создать_журнал_в_файле(канал)->Дописать("строка\r\n");
+    EXPECT_TRUE(без_читателя.endsWith(ожидается)) << без_читателя.toStdString();
+
+    // With a reader the line would go into the pipe: it must not.
+    const int читатель = ::open(имя.constData(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(читатель, 0);
+    const QString с_читателем = Создать_журнал_в_файле(канал)->Дописать("строка\r\n");
+    EXPECT_TRUE(с_читателем.endsWith(ожидается)) << с_читателем.toStdString();
+    char байт = 0;
+    EXPECT_LE(::read(читатель, &байт, 1), 0);
+    ::close(читатель);
+
+    // A device swallows whatever it is given.
+    const QString устройство = Создать_журнал_в_файле(QStringLiteral("/dev/null"))->Дописать("строка\r\n");
+    EXPECT_TRUE(устройство.startsWith(QStringLiteral("Не удалось записать результаты в файл «/dev/null»")));
+    EXPECT_TRUE(устройство.endsWith(ожидается)) << устройство.toStdString();
+    ::alarm(0);
+}
+
 // ---- Printer ----
 
 namespace {
@@ -448,3 +571,36 @@ TEST_F(Печать_без_принтера, ПапкуНельзяСоздат�
     EXPECT_FALSE(итог.удалось);
     EXPECT_TRUE(итог.сообщение.contains(QDir::toNativeSeparators(файл))) << итог.сообщение.toStdString();
 }
+
+// The PDF fallback on a disk that fills while the file is written: the part that went in is
+// removed, and the pupil is told the file could not be saved and why.
+TEST(Печать_в_PDF, НеполныйФайлУдаляется) {
+    QTemporaryDir папка;
+    ASSERT_TRUE(папка.isValid());
+    const QString куда = папка.filePath(QStringLiteral("Документы"));
+    const QStringList строки = {QStringLiteral("Результаты работы на Ортивеле по информатике"), QStringLiteral("Ло1")};
+    auto файлы = [&] { return QDir(куда).entryList(QDir::Files); };
+
+    for (long long байтов : {0LL, 100LL, 2000LL}) {
+        SCOPED_TRACE(байтов);
+        Диск_кончается диск{байтов};
+        const Итог_печати итог = Создать_печать_в_PDF(куда, диск.Запись())->Напечатать(строки);
+        EXPECT_FALSE(итог.удалось);
+        EXPECT_TRUE(итог.сообщение.startsWith(QStringLiteral("Принтер не найден, а сохранить результаты в файл «%1")
+                                                  .arg(QDir::toNativeSeparators(куда))))
+            << итог.сообщение.toStdString();
+        EXPECT_TRUE(итог.сообщение.endsWith(QStringLiteral("» не удалось: на диске нет свободного места.")))
+            << итог.сообщение.toStdString();
+        EXPECT_EQ(файлы(), QStringList());
+    }
+
+    // With room the file is whole: a PDF from its header to its end mark.
+    const Итог_печати итог = Создать_печать_в_PDF(куда)->Напечатать(строки);
+    EXPECT_TRUE(итог.удалось) << итог.сообщение.toStdString();
+    ASSERT_EQ(файлы().size(), 1);
+    const QByteArray pdf = Прочитать(QDir(куда).filePath(файлы().front()));
+    EXPECT_TRUE(pdf.startsWith("%PDF"));
+    EXPECT_TRUE(pdf.trimmed().endsWith("%%EOF"));
+    EXPECT_EQ(Страниц(pdf), 1);
+}
+

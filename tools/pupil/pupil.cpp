@@ -429,14 +429,14 @@ QByteArray Содержимое(const QString& путь) {
             итог.провал = true;
             итог.сообщение =
                 QStringLiteral("random pupil, seed %1: %2%3 (action %4 of run %5, %6 actions in all)\n"
-                               "%7, %8 actions, as a scenario%9:\n%10")
+                               "%7, %8, as a scenario%9:\n%10")
                     .arg(н.зерно)
                     .arg(провал->вид, провал->подробно.isEmpty() ? QString() : QStringLiteral(": ") + провал->подробно)
                     .arg(действия.size())
                     .arg(итог.прогонов)
                     .arg(итог.действий)
                     .arg(как)
-                    .arg(кратчайший.size())
+                    .arg(кратчайший.size() == 1 ? QStringLiteral("1 action") : QStringLiteral("%1 actions").arg(кратчайший.size()))
                     .arg(журнал_в_начале.isEmpty() ? QString()
                                                    : QStringLiteral(" (the log held %1 lines before the run)")
                                                          .arg(журнал_в_начале.count("\r\n")))
