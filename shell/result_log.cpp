@@ -22,9 +22,13 @@ QString Начало_строки(const QDateTime& момент, const QString& 
 
 QByteArray Строка_журнала(const QDateTime& момент, const QString& фамилия, int вопросов, int верных,
                           const QString& верные, const QString& неверные) {
-    const QString строка = Начало_строки(момент, фамилия, вопросов, верных) +
-                           QStringLiteral(", правильные ответы: ") + верные +
-                           QStringLiteral(", неправильные ответы: ") + неверные;
+    QString строка = Начало_строки(момент, фамилия, вопросов, верных) +
+                     QStringLiteral(", правильные ответы: ") + верные +
+                     QStringLiteral(", неправильные ответы: ") + неверные;
+    // One run is one line of the teacher's file: a line break pasted into the surname box would
+    // split it, so it is written as a blank.
+    for (QChar& c : строка)
+        if (c == u'\r' || c == u'\n') c = u' ';
     return формы::В_1251(строка) + QByteArray("\r\n");
 }
 

@@ -78,6 +78,16 @@ TEST_F(Оболочка, ФормаДатыЧиселИПустаяФамили�
                           "\r\n");
 }
 
+// A surname pasted with line breaks in it still gives one line: the breaks are written as blanks.
+TEST_F(Оболочка, ПереводыСтрокиВФамилииНеРвутСтроку) {
+    const QDateTime момент(QDate(2009, 3, 5), QTime(9, 7, 3));
+    const QByteArray строка = shell::Строка_журнала(момент, QStringLiteral("Ив\r\nанов\n"), 1, 0, QString(), QStringLiteral("Ло1/1"));
+    EXPECT_EQ(строка, В_1251(QStringLiteral("05.03.2009 9:07:03Ив  анов , вопросов 1 , правильных ответов 0 , "
+                                            "правильные ответы: , неправильные ответы: Ло1/1")) +
+                          "\r\n");
+    EXPECT_EQ(строка.count('\n'), 1);
+}
+
 TEST_F(Оболочка, НарезкаСписковДляПечати) {
     const struct {
         int длина, строк;

@@ -7,6 +7,8 @@
 #include "shell/shell.h"
 #include "shell/state.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 
 namespace стенд {
@@ -46,6 +48,8 @@ using namespace формы;
     п.При_сообщении = [this](const QString& текст) { сообщения << текст; };
 
     Раскладка::Текущая().Сбросить();
+    // Nothing copied yet: what an earlier run put in the clipboard must not reach this one.
+    QGuiApplication::clipboard()->clear();
     п.Задать_дисплей(параметры_.ширина, параметры_.высота);
     окно_было_видно_ = п.Окно()->isVisible();
     if (параметры_.зарегистрировать) параметры_.зарегистрировать();

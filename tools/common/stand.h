@@ -1,6 +1,7 @@
 // A fresh run of the program for the scenario runner, the gallery and the unit tests: empty
 // progress state, screens registered anew, recording services with a fixed clock and a seeded
-// random generator, the program's input layout EN and a display of a chosen size. Whatever it
+// random generator, the program's input layout EN, an empty clipboard and a display of a chosen
+// size. Whatever it
 // replaces is put back when it goes, so one process can hold many fresh runs one after another.
 #pragma once
 

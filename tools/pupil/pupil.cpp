@@ -97,7 +97,7 @@ public:
 
     QString Следующее(const Прогон& прогон) {
         const QStringList доступные = прогон.Доступные();
-        const Экран_имя передний = Передний();
+        const QString передний = Передний();
         const int к = г_.Число(100);
         if (к < 52 && !доступные.isEmpty()) return QStringLiteral("click ") + Реже_тронутый(доступные);
         if (к < 55 && !передний.isEmpty()) return QStringLiteral("click ") + передний;
@@ -108,7 +108,12 @@ public:
         if (к < 79) return QStringLiteral("type ") + В_кавычках(Текст(г_));
         if (к < 93) return QStringLiteral("key ") + г_.Один(Клавиши);
         if (к < 95) return г_.Шанс(50) ? QStringLiteral("layout RU") : QStringLiteral("layout EN");
-        if (к < 96) return QStringLiteral("clipboard ") + В_кавычках(Текст(г_));
+        if (к < 96) {
+            // Copied elsewhere, a text may hold line breaks and tabs too.
+            QString т = Текст(г_);
+            if (г_.Шанс(30)) т.insert(г_.Число(int(т.size()) + 1), г_.Шанс(50) ? QStringLiteral("\r\n") : QStringLiteral("\t"));
+            return QStringLiteral("clipboard ") + В_кавычках(т);
+        }
         if (к < 98) {
             switch (г_.Число(3)) {
             case 0: return QStringLiteral("log fail");
@@ -124,8 +129,7 @@ public:
     }
 
 private:
-    using Экран_имя = QString;
-    static Экран_имя Передний() {
+    static QString Передний() {
         формы::Экран* э = формы::Приложение::Текущее().Передний();
         return э ? э->Имя() : QString();
     }
