@@ -177,6 +177,7 @@ bool Годен(const Элемент* э) { return э && э->Действите�
         width_ = рисунок_->Ширина();
         height_ = рисунок_->Высота();
     }
+    if (!подсказка_.isEmpty()) виджет_->setToolTip(подсказка_);
     Пересчитать_авторазмер();
     Обновить_виджет();
     Обновить_геометрию();
@@ -206,7 +207,6 @@ void Элемент::Обновить_геометрию() {
 
 void Элемент::Обновить_виджет() {
     if (!виджет_) return;
-    виджет_->setToolTip(подсказка_);
     if (вид_ == Вид::Поле) внутри::Обновить_вид_поля(виджет_, *this);
     виджет_->update();
 }
@@ -221,30 +221,81 @@ void Элемент::Обновить_доступность() {
 
 void Элемент::Пересчитать_авторазмер() {
     if (!autosize_ || вид_ != Вид::Надпись) return;
-    const QFontMetricsF fm(В_шрифт(шрифт_));
-    if (wordwrap_) {
-        const QStringList строки = Строки_надписи();
-        height_ = std::ceil(fm.height() * строки.size()) * Твипов_в_пикселе;
-    } else {
-        const QStringList строки = Строки_без_переноса(текст_);
+    const Строки_рисунка& с = Строки_для_рисования();
+    const QFontMetricsF fm(с.шрифт);
+    if (!wordwrap_) {
         double w = 0;
-        for (const QString& с : строки) w = std::max(w, fm.horizontalAdvance(с));
+        for (double ш : с.ширины) w = std::max(w, ш);
         if (!текст_.isEmpty()) width_ = std::ceil(w) * Твипов_в_пикселе;
-        height_ = std::ceil(fm.height() * строки.size()) * Твипов_в_пикселе;
     }
+    height_ = std::ceil(fm.height() * с.строки.size()) * Твипов_в_пикселе;
 }
 
-QStringList Элемент::Строки_надписи() const { return формы::Строки_надписи(текст_, шрифт_, width_, wordwrap_); }
+QStringList Элемент::Строки_надписи() const {
+    if (вид_ == Вид::Надпись) return Строки_для_рисования().строки;
+    return формы::Строки_надписи(текст_, шрифт_, width_, wordwrap_);
+}
 
-void Элемент::SetLeft(double v) { left_ = v; Обновить_геометрию(); }
-void Элемент::SetTop(double v) { top_ = v; Обновить_геометрию(); }
+const Элемент::Строки_рисунка& Элемент::Строки_для_рисования() const {
+    Строки_рисунка& с = строки_;
+    // A button wraps to its widget's inside, so its lines hold for one widget size.
+    const QSize размер = вид_ == Вид::Кнопка && виджет_ ? виджет_->size() : QSize();
+    if (с.годны && с.для == размер) return с;
+    с.шрифт = В_шрифт(шрифт_);
+    const QFontMetricsF fm(с.шрифт);
+    const auto ширина = [&](const QString& s) { return fm.horizontalAdvance(s); };
+    с.строки = Строки_без_переноса(текст_);
+    if (вид_ == Вид::Надпись && wordwrap_) {
+        с.строки = формы::Строки_надписи(текст_, шрифт_, width_, true);
+    } else if (вид_ == Вид::Кнопка) {
+        // A caption too wide for one line goes on two or more where the button is tall enough.
+        const QSizeF внутри(размер.width() - 8, размер.height() - 6);
+        if (с.строки.size() == 1 && ширина(с.строки[0]) > внутри.width() && внутри.height() >= 2 * fm.height())
+            с.строки = Разбить_на_строки(текст_, внутри.width(), ширина);
+    }
+    с.ширины.clear();
+    с.готовые.clear();
+    for (const QString& строка : с.строки) {
+        с.ширины.push_back(ширина(строка));
+        QStaticText готовая(строка);
+        готовая.setTextFormat(Qt::PlainText);
+        готовая.setPerformanceHint(QStaticText::AggressiveCaching);
+        готовая.prepare(QTransform(), с.шрифт);
+        с.готовые.push_back(std::move(готовая));
+    }
+    с.для = размер;
+    с.годны = true;
+    return с;
+}
+
+void Элемент::SetLeft(double v) {
+    if (v == left_) return;
+    left_ = v;
+    Обновить_геометрию();
+}
+void Элемент::SetTop(double v) {
+    if (v == top_) return;
+    top_ = v;
+    Обновить_геометрию();
+}
 void Элемент::SetWidth(double v) {
+    if (v == width_) return;
     width_ = v;
+    if (wordwrap_) Забыть_строки();
     if (autosize_ && wordwrap_) Пересчитать_авторазмер();
     Обновить_геометрию();
 }
-void Элемент::SetHeight(double v) { height_ = v; Обновить_геометрию(); }
-void Элемент::Move(double left, double top) { left_ = left; top_ = top; Обновить_геометрию(); }
+void Элемент::SetHeight(double v) {
+    if (v == height_) return;
+    height_ = v;
+    Обновить_геометрию();
+}
+void Элемент::Move(double left, double top) {
+    if (left == left_ && top == top_) return;
+    left_ = left;
+    top_ = top;
+    Обновить_геометрию();
+}
 
 const QString& Элемент::Caption() const {
     if (вид_ == Вид::Поле && виджет_) {
@@ -259,7 +310,9 @@ void Элемент::SetCaption(const QString& v) {
         внутри::Задать_текст_поля(виджет_, v);  // Change runs through the widget's signal
         return;
     }
+    if (v == текст_) return;
     текст_ = v;
+    Забыть_строки();
     Пересчитать_авторазмер();
     Обновить_геометрию();
     if (виджет_) виджет_->update();
@@ -294,12 +347,31 @@ void Элемент::SetEnabled(bool v) {
     if (!v) экран_.Передать_фокус_дальше(this);
 }
 
-void Элемент::SetToolTipText(const QString& v) { подсказка_ = v; Обновить_виджет(); }
-void Элемент::SetForeColor(uint32_t v) { fore_ = v; Обновить_виджет(); }
-void Элемент::SetBackColor(uint32_t v) { back_ = v; Обновить_виджет(); }
-void Элемент::SetOpaque(bool v) { opaque_ = v; Обновить_виджет(); }
+// A setter that does not change the value does nothing; one that does repaints the control alone.
+void Элемент::SetToolTipText(const QString& v) {
+    if (v == подсказка_) return;
+    подсказка_ = v;
+    if (виджет_) виджет_->setToolTip(v);
+}
+void Элемент::SetForeColor(uint32_t v) {
+    if (v == fore_) return;
+    fore_ = v;
+    Обновить_виджет();
+}
+void Элемент::SetBackColor(uint32_t v) {
+    if (v == back_) return;
+    back_ = v;
+    Обновить_виджет();
+}
+void Элемент::SetOpaque(bool v) {
+    if (v == opaque_) return;
+    opaque_ = v;
+    Обновить_виджет();
+}
 void Элемент::SetFont(const Шрифт& v) {
+    if (v.Name == шрифт_.Name && v.Size == шрифт_.Size && v.Bold == шрифт_.Bold && v.Underline == шрифт_.Underline) return;
     шрифт_ = v;
+    Забыть_строки();
     Пересчитать_авторазмер();
     Обновить_геометрию();
     Обновить_виджет();
@@ -308,6 +380,7 @@ void Элемент::SetFontSize(double pt) { Шрифт ш = шрифт_; ш.Si
 void Элемент::SetFontBold(bool v) { Шрифт ш = шрифт_; ш.Bold = v; SetFont(ш); }
 
 void Элемент::SetPicture(std::shared_ptr<Изображение> v) {
+    if (v == рисунок_) return;
     рисунок_ = std::move(v);
     if (рисунок_ && !stretch_) {
         width_ = рисунок_->Ширина();

@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QFont>
 #include <QPointer>
+#include <QStaticText>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -57,6 +58,9 @@ public:
     virtual double Ширина() const = 0;   // natural size, twips
     virtual double Высота() const = 0;
     virtual void Нарисовать(QPainter& p, const QRectF& куда) const = 0;
+    // Whether a control keeps the picture drawn once at its shown size (a costly drawing, such as
+    // an SVG file) rather than drawing it at every paint.
+    virtual bool Хранить_растр() const { return false; }
 };
 // An SVG or PNG file from the program's resources (":/...") or the file system.
 std::shared_ptr<Изображение> Картинка_из_файла(const QString& путь);
@@ -232,12 +236,25 @@ public:
     // Lines of the caption as they are drawn (labels), for tests.
     QStringList Строки_надписи() const;
 
+    // What a label or button draws, laid out when its text, font or size change and kept, so that
+    // a paint only draws: the lines, each line's width in pixels, the font.
+    struct Строки_рисунка {
+        QStringList строки;
+        std::vector<double> ширины;
+        std::vector<QStaticText> готовые;  // each line shaped once
+        QFont шрифт;
+        bool годны = false;
+        QSize для;  // a button's lines are for this widget size
+    };
+    const Строки_рисунка& Строки_для_рисования() const;
+
     // Called by the widgets.
     void На_изменение_текста(const QString& новый);
     void Обновить_виджет();
 
 private:
     friend class Экран;
+    void Забыть_строки() { строки_.годны = false; }
     void Пересчитать_авторазмер();
     void Обновить_геометрию();
     void Обновить_доступность();
@@ -264,6 +281,7 @@ private:
     bool заливка_;
     bool рамка_фокуса_;
     QPointer<QWidget> виджет_;
+    mutable Строки_рисунка строки_;
 };
 
 // ---- A screen ----

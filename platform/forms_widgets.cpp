@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QValidator>
 #include <algorithm>
 #include <cmath>
@@ -46,28 +47,31 @@ void Рельеф(QPainter& p, const QRect& r, bool нажата) {
     }
 }
 
-void Текст_строками(QPainter& p, const QRectF& r, const QStringList& строки, Выравнивание в,
+// Lines laid out before (their widths and shaped text), one under another from the top of `r`,
+// or centred in it.
+void Текст_строками(QPainter& p, const QRectF& r, const Элемент::Строки_рисунка& с, Выравнивание в,
                     bool по_вертикали_центр, bool доступен, const QColor& цвет) {
-    const QFontMetricsF fm(p.font());
+    p.setFont(с.шрифт);
+    const QFontMetricsF fm(с.шрифт);
     const double lh = fm.height();
     double y = r.top();
-    if (по_вертикали_центр) y = r.top() + (r.height() - lh * строки.size()) / 2;
-    for (const QString& с : строки) {
+    if (по_вертикали_центр) y = r.top() + (r.height() - lh * с.строки.size()) / 2;
+    for (std::size_t i = 0; i < с.готовые.size(); ++i) {
         // A label draws only whole lines: a line that would be cut through is left out.
         if (!по_вертикали_центр && y > r.top() && y + lh > r.bottom() + 1) break;
-        const double w = fm.horizontalAdvance(с);
+        const double w = с.ширины[i];
         double x = r.left();
         if (в == Выравнивание::По_центру) x = r.left() + (r.width() - w) / 2;
         else if (в == Выравнивание::Справа) x = r.right() - w;
-        const QPointF место(x, y + fm.ascent());
+        const QPointF место(x, y);
         if (доступен) {
             p.setPen(цвет);
-            p.drawText(место, с);
+            p.drawStaticText(место, с.готовые[i]);
         } else {
             p.setPen(QColor(255, 255, 255));
-            p.drawText(место + QPointF(1, 1), с);
+            p.drawStaticText(место + QPointF(1, 1), с.готовые[i]);
             p.setPen(QColor(160, 160, 160));
-            p.drawText(место, с);
+            p.drawStaticText(место, с.готовые[i]);
         }
         y += lh;
     }
@@ -117,14 +121,9 @@ protected:
             p.setPen(Qt::black);
             p.drawRect(r.adjusted(0, 0, -1, -1));
             Рельеф(p, r.adjusted(1, 1, -2, -2), нажата_);
-            p.setFont(В_шрифт(э_.Font()));
-            const QFontMetricsF fm(p.font());
             const QRectF внутри = QRectF(r).adjusted(4, 3, -4, -3);
-            QStringList строки = Строки_без_переноса(э_.Caption());
-            if (строки.size() == 1 && fm.horizontalAdvance(строки[0]) > внутри.width() && внутри.height() >= 2 * fm.height())
-                строки = Разбить_на_строки(э_.Caption(), внутри.width(), [&](const QString& s) { return fm.horizontalAdvance(s); });
-            Текст_строками(p, внутри.translated(нажата_ ? 1 : 0, нажата_ ? 1 : 0), строки, Выравнивание::По_центру, true,
-                           доступен, В_цвет(э_.ForeColor()));
+            Текст_строками(p, внутри.translated(нажата_ ? 1 : 0, нажата_ ? 1 : 0), э_.Строки_для_рисования(),
+                           Выравнивание::По_центру, true, доступен, В_цвет(э_.ForeColor()));
             if (э_.Screen().Фокус() == &э_ && доступен && э_.Рамка_фокуса()) {
                 QPen пунктир(Qt::black, 1, Qt::DotLine);
                 p.setPen(пунктир);
@@ -138,15 +137,17 @@ protected:
                 p.setPen(Qt::black);
                 p.drawRect(r.adjusted(0, 0, -1, -1));
             }
-            p.setFont(В_шрифт(э_.Font()));
             p.setClipRect(r);
-            Текст_строками(p, QRectF(r), э_.Строки_надписи(), э_.Alignment(), false, доступен, В_цвет(э_.ForeColor()));
+            Текст_строками(p, QRectF(r), э_.Строки_для_рисования(), э_.Alignment(), false, доступен, В_цвет(э_.ForeColor()));
             break;
         }
         case Вид::Рисунок: {
             // A picture at its natural size fills its control, which has that size in whole
             // pixels: its edges then fall on pixel edges and stay crisp.
-            if (auto к = э_.Picture()) к->Нарисовать(p, QRectF(r));
+            if (auto к = э_.Picture()) {
+                if (к->Хранить_растр()) p.drawPixmap(0, 0, Растр(к, r.size()));
+                else к->Нарисовать(p, QRectF(r));
+            }
             if (э_.border_есть()) {
                 p.setPen(Qt::black);
                 p.drawRect(r.adjusted(0, 0, -1, -1));
@@ -156,17 +157,17 @@ protected:
         case Вид::Рамка: {
             p.fillRect(r, В_цвет(э_.BackColor()));
             if (э_.border_есть()) {
-                p.setFont(В_шрифт(э_.Font()));
-                const QFontMetricsF fm(p.font());
+                const Элемент::Строки_рисунка& с = э_.Строки_для_рисования();
+                const QFontMetricsF fm(с.шрифт);
                 const int верх = э_.Caption().isEmpty() ? 0 : int(fm.height() / 2);
                 p.setPen(QColor(160, 160, 160));
                 p.drawRect(r.adjusted(0, верх, -2, -2));
                 p.setPen(Qt::white);
                 p.drawRect(r.adjusted(1, верх + 1, -1, -1));
                 if (!э_.Caption().isEmpty()) {
-                    const QRectF место(8, 0, fm.horizontalAdvance(э_.Caption()) + 4, fm.height());
+                    const QRectF место(8, 0, с.ширины[0] + 4, fm.height());
                     p.fillRect(место, В_цвет(э_.BackColor()));
-                    Текст_строками(p, место.adjusted(2, 0, 0, 0), {э_.Caption()}, Выравнивание::Слева, false, доступен,
+                    Текст_строками(p, место.adjusted(2, 0, 0, 0), с, Выравнивание::Слева, false, доступен,
                                    В_цвет(э_.ForeColor()));
                 }
             }
@@ -196,8 +197,25 @@ protected:
     }
 
 private:
+    // The picture drawn once at the control's size, drawn anew only when the size or the picture
+    // changes.
+    const QPixmap& Растр(const std::shared_ptr<Изображение>& к, QSize размер) {
+        const qreal dpr = devicePixelRatioF();
+        if (растр_для_ != к || растр_.size() != размер * dpr || растр_.devicePixelRatio() != dpr) {
+            растр_ = QPixmap(размер * dpr);
+            растр_.setDevicePixelRatio(dpr);
+            растр_.fill(Qt::transparent);
+            QPainter p(&растр_);
+            к->Нарисовать(p, QRectF(QPointF(0, 0), QSizeF(размер)));
+            растр_для_ = к;
+        }
+        return растр_;
+    }
+
     Элемент& э_;
     bool нажата_ = false;
+    QPixmap растр_;
+    std::shared_ptr<Изображение> растр_для_;
 };
 
 // A text box holds only what the code page has: whatever else comes in (pasted, set) is dropped.

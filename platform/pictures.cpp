@@ -26,6 +26,7 @@ public:
     }
     double Ширина() const override { return w_; }
     double Высота() const override { return h_; }
+    bool Хранить_растр() const override { return true; }
     void Нарисовать(QPainter& p, const QRectF& куда) const override {
         if (svg_ && svg_->isValid()) svg_->render(&p, куда);
         else if (!картинка_.isNull()) p.drawImage(куда, картинка_);

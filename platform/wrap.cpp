@@ -1,5 +1,8 @@
 #include "platform/wrap.h"
 
+#include <QHash>
+#include <cmath>
+
 namespace формы {
 
 namespace {
@@ -8,37 +11,61 @@ bool Пробел(QChar c) { return c == u' ' || c == u'\t'; }
 
 QStringList Абзацы(const QString& текст) {
     QStringList абзацы;
-    QString текущий;
-    for (int i = 0; i < текст.size(); ++i) {
+    qsizetype начало = 0;
+    for (qsizetype i = 0; i < текст.size(); ++i) {
         const QChar c = текст[i];
         if (c == u'\r' || c == u'\n') {
-            абзацы << текущий;
-            текущий.clear();
+            абзацы << текст.mid(начало, i - начало);
             if (c == u'\r' && i + 1 < текст.size() && текст[i + 1] == u'\n') ++i;
-        } else {
-            текущий += c;
+            начало = i + 1;
         }
     }
-    абзацы << текущий;
+    абзацы << текст.mid(начало);
     return абзацы;
 }
 
-// Runs of blanks and runs of other characters, in order.
-QStringList Куски(const QString& абзац) {
-    QStringList куски;
-    int начало = 0;
-    for (int i = 1; i <= абзац.size(); ++i) {
-        if (i == абзац.size() || Пробел(абзац[i]) != Пробел(абзац[i - 1])) {
-            куски << абзац.mid(начало, i - начало);
-            начало = i;
-        }
-    }
-    return куски;
-}
+// The width of texts put together, from the widths of their parts: a text's width is nearly the
+// sum of its glyphs' advances and of the kerning of neighbouring pairs, so a line grows by the
+// width of the piece added and the kerning where the two meet. Each piece and each pair is
+// measured once. Only where that sum comes close to the line's width (shaping splits Latin and
+// Cyrillic, so a pair alone may kern where the line does not) is the line measured whole, once
+// or twice a line: the breaking is linear in the text's length, and it breaks exactly where
+// measuring every line whole would.
+class Мерка {
+public:
+    explicit Мерка(const std::function<double(const QString&)>& ширина) : ширина_(ширина) {}
 
-QString Без_хвоста(QString строка) {
-    while (!строка.isEmpty() && Пробел(строка.back())) строка.chop(1);
-    return строка;
+    double Кусок(QStringView кусок) { return ширина_(кусок.toString()); }
+    double Стык(QChar a, QChar b) {
+        const char32_t ключ = (char32_t(a.unicode()) << 16) | b.unicode();
+        auto it = стыки_.constFind(ключ);
+        if (it != стыки_.constEnd()) return *it;
+        const double к = ширина_(QString(a) + b) - Знак(a) - Знак(b);
+        стыки_.insert(ключ, к);
+        return к;
+    }
+    double Знак(QChar c) {
+        auto it = знаки_.constFind(c.unicode());
+        if (it != знаки_.constEnd()) return *it;
+        const double w = ширина_(QString(c));
+        знаки_.insert(c.unicode(), w);
+        return w;
+    }
+    double Точно(QStringView текст) { return ширина_(текст.toString()); }
+
+private:
+    const std::function<double(const QString&)>& ширина_;
+    QHash<char32_t, double> стыки_;
+    QHash<char16_t, double> знаки_;
+};
+
+// How far the sum of the parts may be from the line's width measured whole.
+double Запас(double ширина) { return 4 + ширина * 0.01; }
+
+qsizetype Без_хвоста(QStringView строка) {
+    qsizetype n = строка.size();
+    while (n > 0 && Пробел(строка[n - 1])) --n;
+    return n;
 }
 
 }  // namespace
@@ -47,48 +74,74 @@ QStringList Строки_без_переноса(const QString& текст) { re
 
 QStringList Разбить_на_строки(const QString& текст, double ширина,
                               const std::function<double(const QString&)>& ширина_текста) {
+    Мерка мерка(ширина_текста);
     QStringList строки;
     for (const QString& абзац : Абзацы(текст)) {
-        QStringList куски = Куски(абзац);
+        // The line being filled is абзац[от, до) (or, after a cut word, `хвост`), `занято` wide.
         QString строка;
+        double занято = 0;
         bool после_переноса = false;  // the line was started by a wrap, not by the paragraph
         auto перенести = [&] {
-            строки << Без_хвоста(строка);
+            строки << строка.left(Без_хвоста(строка));
             строка.clear();
+            занято = 0;
             после_переноса = true;
         };
-        for (int i = 0; i < куски.size(); ++i) {
-            QString кусок = куски[i];
+        // Runs of blanks and runs of other characters, in order.
+        qsizetype начало = 0;
+        while (начало < абзац.size()) {
+            qsizetype конец = начало + 1;
+            while (конец < абзац.size() && Пробел(абзац[конец]) == Пробел(абзац[начало])) ++конец;
+            const QStringView кусок = QStringView(абзац).mid(начало, конец - начало);
             const bool пробелы = Пробел(кусок[0]);
-            if (пробелы && строка.isEmpty() && после_переноса) continue;  // swallowed at the break
-            if (ширина_текста(строка + кусок) <= ширина) {
+            if (пробелы && строка.isEmpty() && после_переноса) {  // swallowed at the break
+                начало = конец;
+                continue;
+            }
+            double вместе = строка.isEmpty() ? мерка.Кусок(кусок)
+                                             : занято + мерка.Кусок(кусок) + мерка.Стык(строка.back(), кусок[0]);
+            if (!строка.isEmpty() && std::abs(вместе - ширина) <= Запас(ширина)) вместе = мерка.Точно(строка + кусок.toString());
+            if (вместе <= ширина) {
                 строка += кусок;
+                занято = вместе;
+                начало = конец;
                 continue;
             }
             if (пробелы) {
                 // Blanks that do not fit end the line and are swallowed, however many there are.
                 if (!строка.isEmpty()) перенести();
                 else после_переноса = true;
+                начало = конец;
                 continue;
             }
-            if (!Без_хвоста(строка).isEmpty()) {
-                перенести();
-                --i;  // the word starts the next line
+            if (Без_хвоста(строка) > 0) {
+                перенести();  // the word starts the next line
                 continue;
             }
-            // A word wider than the whole line is cut between characters.
+            // A word wider than the whole line is cut between characters: each piece is the
+            // longest that fits, one character at the least.
             строка.clear();
-            while (!кусок.isEmpty()) {
-                int n = 1;
-                while (n < кусок.size() && ширина_текста(кусок.left(n + 1)) <= ширина) ++n;
-                if (n == кусок.size()) {
-                    строка = кусок;
+            QStringView остаток = кусок;
+            while (!остаток.isEmpty()) {
+                qsizetype n = 1;
+                double w = мерка.Знак(остаток[0]);
+                while (n < остаток.size()) {
+                    double дальше = w + мерка.Стык(остаток[n - 1], остаток[n]) + мерка.Знак(остаток[n]);
+                    if (std::abs(дальше - ширина) <= Запас(ширина)) дальше = мерка.Точно(остаток.left(n + 1));
+                    if (дальше > ширина) break;
+                    w = дальше;
+                    ++n;
+                }
+                if (n == остаток.size()) {
+                    строка = остаток.toString();
+                    занято = w;
                     break;
                 }
-                строки << кусок.left(n);
-                кусок = кусок.mid(n);
+                строки << остаток.left(n).toString();
+                остаток = остаток.mid(n);
                 после_переноса = true;
             }
+            начало = конец;
         }
         строки << строка;
     }
