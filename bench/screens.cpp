@@ -1,11 +1,13 @@
 // ortivel-bench-screens: one run of the program on a real X server, reporting on stdout
 //   show <screen> <ms>      the first showing of every screen: its showing begun → its frame
 //                           arrived at the X server (X DAMAGE on the program's window)
+//   built <screen> <ms>     of that, the time until its showing returned (made, loaded, laid out)
 //   repaint <screen> <ms>   the screen in front repainted whole, every control of it (median of 5)
 //   rss-title <KiB>         memory with the title screen up
 //   rss-all <KiB>           memory with every screen opened
 //   questions <n>           how many of the screens are questions
-// Recording services stand in for sound, log and printer, as in the gallery.
+// Recording services stand in for sound, log and printer, as in the gallery. "--only NAME …" shows
+// only those screens (for a profiler).
 #include "platform/forms.h"
 #include "platform/layout_indicator.h"
 #include "platform/services.h"
@@ -108,8 +110,14 @@ int main(int argc, char** argv) {
         else if (имя == QStringLiteral("Справка") || имя == QStringLiteral("Рез")) прочие << имя;
         else вопросы << имя;
     }
-    // Lists first (questions are shown from them), then the questions, the help and the results.
+    // Lists first (questions are shown from them), then the questions, the help and the results;
+    // "--only NAME …" keeps to those screens (and their lists), for a profiler.
     QStringList порядок = списки + вопросы + прочие;
+    const QStringList аргументы = QCoreApplication::arguments();
+    if (аргументы.size() > 2 && аргументы[1] == QLatin1String("--only")) {
+        const QStringList только = аргументы.mid(2);
+        порядок.removeIf([&](const QString& имя) { return !только.contains(имя) && !(списки.contains(имя)); });
+    }
     for (const QString& имя : порядок) {
         Экран& откуда = Screens(Откуда(имя, списки, известные));
         if (!откуда.Впереди()) {
@@ -119,8 +127,10 @@ int main(int argc, char** argv) {
         наблюдатель.Сбросить();
         const auto начало = замер::Часы::now();
         Screens(имя).Show();
+        const auto показан = замер::Часы::now();
         const auto конец = наблюдатель.Следующая_отрисовка(3000ms, события);
         Вывести("show", имя, конец ? Мс(*конец - начало) : -1);
+        Вывести("built", имя, Мс(показан - начало));
         наблюдатель.Дождаться_тишины(60ms, 3000ms, события);
     }
     std::printf("rss-all %ld\n", Память_кб());

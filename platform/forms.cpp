@@ -251,7 +251,7 @@ const Элемент::Строки_рисунка& Элемент::Строки_
         // A caption too wide for one line goes on two or more where the button is tall enough.
         const QSizeF внутри(размер.width() - 8, размер.height() - 6);
         if (с.строки.size() == 1 && ширина(с.строки[0]) > внутри.width() && внутри.height() >= 2 * fm.height())
-            с.строки = Разбить_на_строки(текст_, внутри.width(), ширина);
+            с.строки = Разбить_на_строки(текст_, внутри.width(), с.шрифт);
     }
     с.ширины.clear();
     с.готовые.clear();

@@ -1,6 +1,8 @@
 #include "platform/wrap.h"
 
+#include <QFontMetricsF>
 #include <QHash>
+#include <memory>
 #include <cmath>
 
 namespace формы {
@@ -25,17 +27,24 @@ QStringList Абзацы(const QString& текст) {
 }
 
 // The width of texts put together, from the widths of their parts: a text's width is nearly the
-// sum of its glyphs' advances and of the kerning of neighbouring pairs, so a line grows by the
-// width of the piece added and the kerning where the two meet. Each piece and each pair is
-// measured once. Only where that sum comes close to the line's width (shaping splits Latin and
-// Cyrillic, so a pair alone may kern where the line does not) is the line measured whole, once
-// or twice a line: the breaking is linear in the text's length, and it breaks exactly where
-// measuring every line whole would.
+// sum of its characters' advances and of the kerning of neighbouring pairs, so a line grows by
+// the width of the piece added and the kerning where the two meet. Each character and each pair
+// is measured once (for a font, once for the program). Only where that sum comes close to the
+// line's width (shaping splits Latin and Cyrillic, so a pair alone may kern where the line does
+// not) is the line measured whole, once or twice a line: the breaking is linear in the text's
+// length, and it breaks exactly where measuring every line whole would.
 class Мерка {
 public:
-    explicit Мерка(const std::function<double(const QString&)>& ширина) : ширина_(ширина) {}
+    explicit Мерка(std::function<double(const QString&)> ширина) : ширина_(std::move(ширина)) {}
 
-    double Кусок(QStringView кусок) { return ширина_(кусок.toString()); }
+    double Кусок(QStringView кусок) {
+        double w = 0;
+        for (qsizetype i = 0; i < кусок.size(); ++i) {
+            w += Знак(кусок[i]);
+            if (i > 0) w += Стык(кусок[i - 1], кусок[i]);
+        }
+        return w;
+    }
     double Стык(QChar a, QChar b) {
         const char32_t ключ = (char32_t(a.unicode()) << 16) | b.unicode();
         auto it = стыки_.constFind(ключ);
@@ -54,7 +63,7 @@ public:
     double Точно(QStringView текст) { return ширина_(текст.toString()); }
 
 private:
-    const std::function<double(const QString&)>& ширина_;
+    std::function<double(const QString&)> ширина_;
     QHash<char32_t, double> стыки_;
     QHash<char16_t, double> знаки_;
 };
@@ -72,9 +81,9 @@ qsizetype Без_хвоста(QStringView строка) {
 
 QStringList Строки_без_переноса(const QString& текст) { return Абзацы(текст); }
 
-QStringList Разбить_на_строки(const QString& текст, double ширина,
-                              const std::function<double(const QString&)>& ширина_текста) {
-    Мерка мерка(ширина_текста);
+namespace {
+
+QStringList Разбить(const QString& текст, double ширина, Мерка& мерка) {
     QStringList строки;
     for (const QString& абзац : Абзацы(текст)) {
         // The line being filled is абзац[от, до) (or, after a cut word, `хвост`), `занято` wide.
@@ -100,7 +109,7 @@ QStringList Разбить_на_строки(const QString& текст, double �
             }
             double вместе = строка.isEmpty() ? мерка.Кусок(кусок)
                                              : занято + мерка.Кусок(кусок) + мерка.Стык(строка.back(), кусок[0]);
-            if (!строка.isEmpty() && std::abs(вместе - ширина) <= Запас(ширина)) вместе = мерка.Точно(строка + кусок.toString());
+            if (std::abs(вместе - ширина) <= Запас(ширина)) вместе = мерка.Точно(строка + кусок.toString());
             if (вместе <= ширина) {
                 строка += кусок;
                 занято = вместе;
@@ -146,6 +155,24 @@ QStringList Разбить_на_строки(const QString& текст, double �
         строки << строка;
     }
     return строки;
+}
+
+}  // namespace
+
+QStringList Разбить_на_строки(const QString& текст, double ширина,
+                              const std::function<double(const QString&)>& ширина_текста) {
+    Мерка мерка(ширина_текста);
+    return Разбить(текст, ширина, мерка);
+}
+
+QStringList Разбить_на_строки(const QString& текст, double ширина, const QFont& шрифт) {
+    // One measure per font for the whole program: its characters and pairs stay measured.
+    static QHash<QString, std::shared_ptr<Мерка>> мерки;
+    std::shared_ptr<Мерка>& мерка = мерки[шрифт.key()];
+    if (!мерка) мерка = std::make_shared<Мерка>([метрики = QFontMetricsF(шрифт)](const QString& s) {
+        return метрики.horizontalAdvance(s);
+    });
+    return Разбить(текст, ширина, *мерка);
 }
 
 }  // namespace формы
