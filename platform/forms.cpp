@@ -259,7 +259,6 @@ const Элемент::Строки_рисунка& Элемент::Строки_
         с.ширины.push_back(ширина(строка));
         QStaticText готовая(строка);
         готовая.setTextFormat(Qt::PlainText);
-        готовая.setPerformanceHint(QStaticText::AggressiveCaching);
         готовая.prepare(QTransform(), с.шрифт);
         с.готовые.push_back(std::move(готовая));
     }

@@ -26,32 +26,19 @@ QStringList Абзацы(const QString& текст) {
     return абзацы;
 }
 
-// The width of texts put together, from the widths of their parts: a text's width is nearly the
-// sum of its characters' advances and of the kerning of neighbouring pairs, so a line grows by
-// the width of the piece added and the kerning where the two meet. Each character and each pair
-// is measured once (for a font, once for the program). Only where that sum comes close to the
-// line's width (shaping splits Latin and Cyrillic, so a pair alone may kern where the line does
-// not) is the line measured whole, once or twice a line: the breaking is linear in the text's
-// length, and it breaks exactly where measuring every line whole would.
+// The width of a text, nearly: the sum of its characters' advances, each measured once (for a
+// font, once for the program); kerning and the joins of Latin and Cyrillic move a line's width by
+// a little. Only where that sum comes close to the line's width is the line measured whole, once
+// or twice a line: the breaking is linear in the text's length, and it breaks exactly where
+// measuring every line whole would.
 class Мерка {
 public:
     explicit Мерка(std::function<double(const QString&)> ширина) : ширина_(std::move(ширина)) {}
 
     double Кусок(QStringView кусок) {
         double w = 0;
-        for (qsizetype i = 0; i < кусок.size(); ++i) {
-            w += Знак(кусок[i]);
-            if (i > 0) w += Стык(кусок[i - 1], кусок[i]);
-        }
+        for (QChar c : кусок) w += Знак(c);
         return w;
-    }
-    double Стык(QChar a, QChar b) {
-        const char32_t ключ = (char32_t(a.unicode()) << 16) | b.unicode();
-        auto it = стыки_.constFind(ключ);
-        if (it != стыки_.constEnd()) return *it;
-        const double к = ширина_(QString(a) + b) - Знак(a) - Знак(b);
-        стыки_.insert(ключ, к);
-        return к;
     }
     double Знак(QChar c) {
         auto it = знаки_.constFind(c.unicode());
@@ -64,12 +51,12 @@ public:
 
 private:
     std::function<double(const QString&)> ширина_;
-    QHash<char32_t, double> стыки_;
     QHash<char16_t, double> знаки_;
 };
 
-// How far the sum of the parts may be from the line's width measured whole.
-double Запас(double ширина) { return 4 + ширина * 0.01; }
+// How far the sum of the advances of `не_сверено` of a line, added since it was last measured
+// whole, may be from what measuring it whole gives.
+double Запас(double не_сверено) { return 3 + не_сверено * 0.05; }
 
 qsizetype Без_хвоста(QStringView строка) {
     qsizetype n = строка.size();
@@ -86,14 +73,14 @@ namespace {
 QStringList Разбить(const QString& текст, double ширина, Мерка& мерка) {
     QStringList строки;
     for (const QString& абзац : Абзацы(текст)) {
-        // The line being filled is абзац[от, до) (or, after a cut word, `хвост`), `занято` wide.
+        // The line being filled, `занято` wide; of that, `сверено` was measured whole.
         QString строка;
-        double занято = 0;
+        double занято = 0, сверено = 0;
         bool после_переноса = false;  // the line was started by a wrap, not by the paragraph
         auto перенести = [&] {
             строки << строка.left(Без_хвоста(строка));
             строка.clear();
-            занято = 0;
+            занято = сверено = 0;
             после_переноса = true;
         };
         // Runs of blanks and runs of other characters, in order.
@@ -107,12 +94,16 @@ QStringList Разбить(const QString& текст, double ширина, Ме�
                 начало = конец;
                 continue;
             }
-            double вместе = строка.isEmpty() ? мерка.Кусок(кусок)
-                                             : занято + мерка.Кусок(кусок) + мерка.Стык(строка.back(), кусок[0]);
-            if (std::abs(вместе - ширина) <= Запас(ширина)) вместе = мерка.Точно(строка + кусок.toString());
+            double вместе = занято + мерка.Кусок(кусок);
+            bool точно = false;
+            if (std::abs(вместе - ширина) <= Запас(вместе - сверено)) {
+                вместе = мерка.Точно(строка + кусок.toString());
+                точно = true;
+            }
             if (вместе <= ширина) {
                 строка += кусок;
                 занято = вместе;
+                if (точно) сверено = вместе;
                 начало = конец;
                 continue;
             }
@@ -133,17 +124,20 @@ QStringList Разбить(const QString& текст, double ширина, Ме�
             QStringView остаток = кусок;
             while (!остаток.isEmpty()) {
                 qsizetype n = 1;
-                double w = мерка.Знак(остаток[0]);
+                double w = мерка.Знак(остаток[0]), w_сверено = 0;
                 while (n < остаток.size()) {
-                    double дальше = w + мерка.Стык(остаток[n - 1], остаток[n]) + мерка.Знак(остаток[n]);
-                    if (std::abs(дальше - ширина) <= Запас(ширина)) дальше = мерка.Точно(остаток.left(n + 1));
+                    double дальше = w + мерка.Знак(остаток[n]);
+                    const bool точно = std::abs(дальше - ширина) <= Запас(дальше - w_сверено);
+                    if (точно) дальше = мерка.Точно(остаток.left(n + 1));
                     if (дальше > ширина) break;
                     w = дальше;
+                    if (точно) w_сверено = w;
                     ++n;
                 }
                 if (n == остаток.size()) {
                     строка = остаток.toString();
                     занято = w;
+                    сверено = w_сверено;
                     break;
                 }
                 строки << остаток.left(n).toString();
