@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QMessageBox>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -563,6 +564,25 @@ void Приложение::Сообщить(const QString& текст) {
     последнее_сообщение_ = текст;
     if (При_сообщении) При_сообщении(текст);
     else QMessageBox::information(окно_, QStringLiteral("Ортивел по информатике"), текст);
+}
+
+void Приложение::После_первого_кадра(std::function<void()> что) {
+    if (кадр_был_ || !окно_ || !окно_->isVisible()) {
+        что();
+        return;
+    }
+    после_кадра_.push_back(std::move(что));
+}
+
+void Приложение::Кадр_нарисован() {
+    if (кадр_был_) return;
+    кадр_был_ = true;
+    // After this paint, once the frame has gone out.
+    QTimer::singleShot(0, [this] {
+        auto ждут = std::move(после_кадра_);
+        после_кадра_.clear();
+        for (auto& что : ждут) что();
+    });
 }
 
 void Приложение::Сбросить() {

@@ -407,6 +407,13 @@ public:
     // Drops every screen and registration (tests start each case afresh).
     void Сбросить();
 
+    // Runs `что` once the program's window has drawn its first frame, so that the start pays
+    // only for what the first screen shows; at once when no frame is awaited (the window is not
+    // shown, or has drawn already).
+    void После_первого_кадра(std::function<void()> что);
+    // Called by the widgets when they have drawn.
+    void Кадр_нарисован();
+
 private:
     Приложение();
     ~Приложение();
@@ -418,6 +425,8 @@ private:
     std::vector<Экран*> стопка_;
     bool завершено_ = false;
     QString последнее_сообщение_;
+    bool кадр_был_ = false;
+    std::vector<std::function<void()>> после_кадра_;
 };
 
 // Shorthand for the screens: Screens("ЛО") is the screen of that name.

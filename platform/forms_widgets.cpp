@@ -300,6 +300,7 @@ protected:
     void mouseMoveEvent(QMouseEvent*) override {
         if (!Завершено() && э_.MouseMove) э_.MouseMove();
     }
+    void paintEvent(QPaintEvent*) override { Приложение::Текущее().Кадр_нарисован(); }
 
 private:
     Экран& э_;
