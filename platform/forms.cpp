@@ -62,17 +62,9 @@ QStringList Строки_надписи(const QString& текст, const Шри�
     if (!перенос) return Строки_без_переноса(текст);
     // Lines break where the Windows label breaks them: by the whole-pixel widths of a hinted font
     // (a blank of Arial 9.75 pt bold is 4 pixels there, not 3.6), which decides where a long run
-    // of blanks pushes the next word onto a new line.
-    QFont f = В_шрифт(шрифт);
-    const QFontMetricsF как_рисуется(f);
-    f.setHintingPreference(QFont::PreferFullHinting);
-    const QFontMetricsF fm(f);
-    // A line must fit as it is drawn too: where the drawn letters come out wider than the hinted
-    // ones, a word that would run past the label's edge starts the next line.
-    return Разбить_на_строки(текст, ширина / Твипов_в_пикселе, [&](const QString& s) {
-        const double w = fm.horizontalAdvance(s);
-        return s.isEmpty() || s.back() == u' ' || s.back() == u'\t' ? w : std::max(w, как_рисуется.horizontalAdvance(s));
-    });
+    // of blanks pushes the next word onto a new line; and a word that would run past the label's
+    // edge as the letters are drawn starts the next line.
+    return Разбить_на_строки(текст, ширина / Твипов_в_пикселе, В_шрифт(шрифт));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -63,15 +63,20 @@ void Текст_строками(QPainter& p, const QRectF& r, const Элеме�
         double x = r.left();
         if (в == Выравнивание::По_центру) x = r.left() + (r.width() - w) / 2;
         else if (в == Выравнивание::Справа) x = r.right() - w;
+        // Shaped once; but an underlined font's underline only the plain drawing draws.
+        const auto нарисовать = [&](QPointF место) {
+            if (с.шрифт.underline()) p.drawText(место + QPointF(0, fm.ascent()), с.строки[int(i)]);
+            else p.drawStaticText(место, с.готовые[i]);
+        };
         const QPointF место(x, y);
         if (доступен) {
             p.setPen(цвет);
-            p.drawStaticText(место, с.готовые[i]);
+            нарисовать(место);
         } else {
             p.setPen(QColor(255, 255, 255));
-            p.drawStaticText(место + QPointF(1, 1), с.готовые[i]);
+            нарисовать(место + QPointF(1, 1));
             p.setPen(QColor(160, 160, 160));
-            p.drawStaticText(место, с.готовые[i]);
+            нарисовать(место);
         }
         y += lh;
     }

@@ -2,8 +2,8 @@
 
 #include <QFontMetricsF>
 #include <QHash>
-#include <memory>
 #include <cmath>
+#include <memory>
 
 namespace формы {
 
@@ -26,6 +26,19 @@ QStringList Абзацы(const QString& текст) {
     return абзацы;
 }
 
+// A text measured two ways: a label's lines are measured in a font hinted onto whole pixels (as
+// Windows measures) and must fit as they are drawn too, so a line's width is the hinted one when
+// it ends in blanks and the larger of the two otherwise. A plain measure gives both the same.
+struct Две {
+    double подогнано = 0, нарисовано = 0;
+    Две& operator+=(const Две& д) {
+        подогнано += д.подогнано;
+        нарисовано += д.нарисовано;
+        return *this;
+    }
+    double Ширина(bool кончается_пробелом) const { return кончается_пробелом ? подогнано : std::max(подогнано, нарисовано); }
+};
+
 // The width of a text, nearly: the sum of its characters' advances, each measured once (for a
 // font, once for the program); kerning and the joins of Latin and Cyrillic move a line's width by
 // a little. Only where that sum comes close to the line's width is the line measured whole, once
@@ -33,25 +46,25 @@ QStringList Абзацы(const QString& текст) {
 // measuring every line whole would.
 class Мерка {
 public:
-    explicit Мерка(std::function<double(const QString&)> ширина) : ширина_(std::move(ширина)) {}
+    explicit Мерка(std::function<Две(const QString&)> ширина) : ширина_(std::move(ширина)) {}
 
-    double Кусок(QStringView кусок) {
-        double w = 0;
+    Две Кусок(QStringView кусок) {
+        Две w;
         for (QChar c : кусок) w += Знак(c);
         return w;
     }
-    double Знак(QChar c) {
+    Две Знак(QChar c) {
         auto it = знаки_.constFind(c.unicode());
         if (it != знаки_.constEnd()) return *it;
-        const double w = ширина_(QString(c));
+        const Две w = ширина_(QString(c));
         знаки_.insert(c.unicode(), w);
         return w;
     }
-    double Точно(QStringView текст) { return ширина_(текст.toString()); }
+    Две Точно(QStringView текст) { return ширина_(текст.toString()); }
 
 private:
-    std::function<double(const QString&)> ширина_;
-    QHash<char16_t, double> знаки_;
+    std::function<Две(const QString&)> ширина_;
+    QHash<char16_t, Две> знаки_;
 };
 
 // How far the sum of the advances of `не_сверено` of a line, added since it was last measured
@@ -64,23 +77,17 @@ qsizetype Без_хвоста(QStringView строка) {
     return n;
 }
 
-}  // namespace
-
-QStringList Строки_без_переноса(const QString& текст) { return Абзацы(текст); }
-
-namespace {
-
 QStringList Разбить(const QString& текст, double ширина, Мерка& мерка) {
     QStringList строки;
     for (const QString& абзац : Абзацы(текст)) {
         // The line being filled, `занято` wide; of that, `сверено` was measured whole.
         QString строка;
-        double занято = 0, сверено = 0;
+        Две занято, сверено;
         bool после_переноса = false;  // the line was started by a wrap, not by the paragraph
         auto перенести = [&] {
             строки << строка.left(Без_хвоста(строка));
             строка.clear();
-            занято = сверено = 0;
+            занято = сверено = {};
             после_переноса = true;
         };
         // Runs of blanks and runs of other characters, in order.
@@ -94,13 +101,18 @@ QStringList Разбить(const QString& текст, double ширина, Ме�
                 начало = конец;
                 continue;
             }
-            double вместе = занято + мерка.Кусок(кусок);
+            Две вместе = занято;
+            вместе += мерка.Кусок(кусок);
             bool точно = false;
-            if (std::abs(вместе - ширина) <= Запас(вместе - сверено)) {
+            // A tab reaches to the next tab stop, so its width depends on where it stands: a line
+            // with one is measured whole.
+            if (кусок.contains(u'\t') ||
+                std::abs(вместе.Ширина(пробелы) - ширина) <=
+                    Запас(std::max(вместе.подогнано - сверено.подогнано, вместе.нарисовано - сверено.нарисовано))) {
                 вместе = мерка.Точно(строка + кусок.toString());
                 точно = true;
             }
-            if (вместе <= ширина) {
+            if (вместе.Ширина(пробелы) <= ширина) {
                 строка += кусок;
                 занято = вместе;
                 if (точно) сверено = вместе;
@@ -124,12 +136,15 @@ QStringList Разбить(const QString& текст, double ширина, Ме�
             QStringView остаток = кусок;
             while (!остаток.isEmpty()) {
                 qsizetype n = 1;
-                double w = мерка.Знак(остаток[0]), w_сверено = 0;
+                Две w = мерка.Знак(остаток[0]), w_сверено;
                 while (n < остаток.size()) {
-                    double дальше = w + мерка.Знак(остаток[n]);
-                    const bool точно = std::abs(дальше - ширина) <= Запас(дальше - w_сверено);
+                    Две дальше = w;
+                    дальше += мерка.Знак(остаток[n]);
+                    const bool точно =
+                        std::abs(дальше.Ширина(false) - ширина) <=
+                        Запас(std::max(дальше.подогнано - w_сверено.подогнано, дальше.нарисовано - w_сверено.нарисовано));
                     if (точно) дальше = мерка.Точно(остаток.left(n + 1));
-                    if (дальше > ширина) break;
+                    if (дальше.Ширина(false) > ширина) break;
                     w = дальше;
                     if (точно) w_сверено = w;
                     ++n;
@@ -153,19 +168,28 @@ QStringList Разбить(const QString& текст, double ширина, Ме�
 
 }  // namespace
 
+QStringList Строки_без_переноса(const QString& текст) { return Абзацы(текст); }
+
 QStringList Разбить_на_строки(const QString& текст, double ширина,
                               const std::function<double(const QString&)>& ширина_текста) {
-    Мерка мерка(ширина_текста);
+    Мерка мерка([&ширина_текста](const QString& s) {
+        const double w = ширина_текста(s);
+        return Две{w, w};
+    });
     return Разбить(текст, ширина, мерка);
 }
 
 QStringList Разбить_на_строки(const QString& текст, double ширина, const QFont& шрифт) {
-    // One measure per font for the whole program: its characters and pairs stay measured.
+    // One measure per font for the whole program: its characters stay measured.
     static QHash<QString, std::shared_ptr<Мерка>> мерки;
     std::shared_ptr<Мерка>& мерка = мерки[шрифт.key()];
-    if (!мерка) мерка = std::make_shared<Мерка>([метрики = QFontMetricsF(шрифт)](const QString& s) {
-        return метрики.horizontalAdvance(s);
-    });
+    if (!мерка) {
+        QFont подогнанный(шрифт);
+        подогнанный.setHintingPreference(QFont::PreferFullHinting);
+        мерка = std::make_shared<Мерка>([по_пикселям = QFontMetricsF(подогнанный), как_рисуется = QFontMetricsF(шрифт)](const QString& s) {
+            return Две{по_пикселям.horizontalAdvance(s), как_рисуется.horizontalAdvance(s)};
+        });
+    }
     return Разбить(текст, ширина, *мерка);
 }
 

@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
 // word wider than a line is cut. The breaker must break exactly so, measuring far less.
 QStringList Перенос_по_правилу(const QString& абзац, double ширина, const std::function<double(const QString&)>& мера) {
     QStringList куски, строки;
-    const auto пробел = [](QChar c) { return c == u' '; };
+    const auto пробел = [](QChar c) { return c == u' ' || c == u'\t'; };
     for (qsizetype i = 0, начало = 0; i <= абзац.size(); ++i)
         if (i == абзац.size() || (i > начало && пробел(абзац[i]) != пробел(абзац[начало]))) {
             if (i > начало) куски << абзац.mid(начало, i - начало);
@@ -107,13 +107,18 @@ QStringList Перенос_по_правилу(const QString& абзац, double
 }
 
 TEST(Перенос_строк, КакПоПравилуИЛинейно) {
-    // A measure like a real font's: letters of several widths, a pair that always kerns, and a
-    // pair that kerns alone but not inside a longer text (as shaping splits Latin from Cyrillic).
+    // A measure like a real font's: letters of several widths, a pair that always kerns, a pair
+    // that kerns alone but not inside a longer text (as shaping splits Latin from Cyrillic), and
+    // tabs that reach to the next stop.
     long измерено = 0;
     const auto мера = [&](const QString& s) {
         измерено += s.size();
         double w = 0;
         for (qsizetype i = 0; i < s.size(); ++i) {
+            if (s[i] == u'\t') {
+                w = (std::floor(w / 4) + 1) * 4;
+                continue;
+            }
             w += s[i] == u'i' ? 0.45 : s[i] == u'W' ? 1.6 : s[i] == u' ' ? 0.55 : 1.0;
             if (i > 0 && s[i - 1] == u'A' && s[i] == u'V') w -= 0.2;
             if (s.size() == 2 && s[0] == u' ' && s[1] == u'A') w -= 0.3;
@@ -121,7 +126,7 @@ TEST(Перенос_строк, КакПоПравилуИЛинейно) {
         return w;
     };
     std::mt19937 случай(11);
-    const QString буквы = QStringLiteral("aiWAV    ");
+    const QString буквы = QStringLiteral("aiWAV    \t");
     for (int k = 0; k < 400; ++k) {
         QString текст;
         const int длина = 1 + int(случай() % 160);
@@ -537,6 +542,22 @@ TEST_F(Формы, СтрокиСледуютЗаТекстомШрифтомИ�
     EXPECT_EQ(к.Строки_для_рисования().строки, QStringList{"Логические основы компьютера"});
     к.SetCaption("Да");
     EXPECT_EQ(к.Строки_для_рисования().строки, QStringList{"Да"});
+}
+
+// A label's lines are shaped once, and an underlined label still draws its underline.
+TEST_F(Формы, ПодчёркнутаяНадписьПодчёркнута) {
+    Экран& э = Новый("A", {Надпись("L", "нц").Размер(900, 400).Фон(0xFFFFFF).Непрозрачный().Шрифт_("Arial", 12)});
+    э.Show();
+    const auto чернил = [&] {
+        const QImage img = э("L").Виджет()->grab().toImage();
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) n += qGray(img.pixel(x, y)) < 128;
+        return n;
+    };
+    const int просто = чернил();
+    э("L").SetFont({"Arial", 12, false, true});
+    EXPECT_GT(чернил(), просто + 8);
 }
 
 // A costly picture is drawn once at the size it is shown, and again only for a new size or a new
