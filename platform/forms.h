@@ -407,6 +407,9 @@ public:
     // Drops every screen and registration (tests start each case afresh).
     void Сбросить();
 
+    // A widget of the window kept in front of every screen (the layout indicator).
+    void Держать_поверх(QWidget* виджет) { поверх_ = виджет; }
+
     // Runs `что` once the program's window has drawn its first frame, so that the start pays
     // only for what the first screen shows; at once when no frame is awaited (the window is not
     // shown, or has drawn already).
@@ -425,6 +428,7 @@ private:
     std::vector<Экран*> стопка_;
     bool завершено_ = false;
     QString последнее_сообщение_;
+    QPointer<QWidget> поверх_;
     bool кадр_был_ = false;
     std::vector<std::function<void()>> после_кадра_;
 };
