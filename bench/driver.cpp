@@ -167,19 +167,20 @@ int main(int argc, char** argv) {
         if (!имена.contains(имя)) имена.prepend(имя);
     for (const QString& имя : имена) {
         const double м = Медиана(наш.показ.value(имя)), мах = Наибольшее(наш.показ.value(имя));
+        const bool перерисован = наш.перерисовка.contains(имя);
         const double р = Медиана(наш.перерисовка.value(имя));
         if (наш.показ.contains(имя)) {
             все_медианы.push_back(м);
             все_максимумы.push_back(мах);
         }
-        все_перерисовки.push_back(р);
+        if (перерисован) все_перерисовки.push_back(р);
         const QByteArray показ_имени = имя.toUtf8();
-        if (наш.показ.contains(имя))
-            std::printf("  %-*s %9.2f %9.2f %9.2f %9.2f %9.2f\n", 12 + int(показ_имени.size() - имя.size()), показ_имени.constData(),
-                        м, мах, м / пм, р, р / рм);
-        else
-            std::printf("  %-*s %9s %9s %9s %9.2f %9.2f\n", 12 + int(показ_имени.size() - имя.size()), показ_имени.constData(), "-",
-                        "-", "-", р, р / рм);
+        const int поле = 12 + int(показ_имени.size() - имя.size());
+        const auto число = [](bool есть, double v) { return есть ? QString::asprintf("%9.2f", v) : QStringLiteral("        -"); };
+        const bool показан = наш.показ.contains(имя);
+        std::printf("  %-*s %s %s %s %s %s\n", поле, показ_имени.constData(), qPrintable(число(показан, м)),
+                    qPrintable(число(показан, мах)), qPrintable(число(показан, м / пм)), qPrintable(число(перерисован, р)),
+                    qPrintable(число(перерисован, р / рм)));
     }
     std::printf("  %-12s %9.2f %9.2f %9s %9.2f\n", "minimal", пм, Наибольшее(показ_мин), "", рм);
     std::printf("  over all screens: show median of medians %.2f, largest median %.2f, largest max %.2f; largest repaint %.2f\n",

@@ -2,6 +2,8 @@
 //   show <screen> <ms>      the first showing of every screen: its showing begun → its frame
 //                           arrived at the X server (X DAMAGE on the program's window)
 //   built <screen> <ms>     of that, the time until its showing returned (made, loaded, laid out)
+//   heap-kb <screen> <KiB>  the heap the showing took and kept; heap-built-kb: of that, before its
+//                           first paint
 //   repaint <screen> <ms>   the screen in front repainted whole, every control of it (median of 5)
 //   rss-title <KiB>         memory with the title screen up
 //   rss-all <KiB>           memory with every screen opened
@@ -21,6 +23,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <algorithm>
+#include <malloc.h>
 #include <cstdio>
 
 using namespace формы;
@@ -125,13 +128,17 @@ int main(int argc, char** argv) {
             наблюдатель.Дождаться_тишины(60ms, 3000ms, события);
         }
         наблюдатель.Сбросить();
+        const size_t куча = mallinfo2().uordblks;
         const auto начало = замер::Часы::now();
         Screens(имя).Show();
         const auto показан = замер::Часы::now();
+        const size_t куча_построена = mallinfo2().uordblks;
         const auto конец = наблюдатель.Следующая_отрисовка(3000ms, события);
         Вывести("show", имя, конец ? Мс(*конец - начало) : -1);
         Вывести("built", имя, Мс(показан - начало));
         наблюдатель.Дождаться_тишины(60ms, 3000ms, события);
+        Вывести("heap-kb", имя, (double(mallinfo2().uordblks) - double(куча)) / 1024);
+        Вывести("heap-built-kb", имя, (double(куча_построена) - double(куча)) / 1024);
     }
     std::printf("rss-all %ld\n", Память_кб());
     std::printf("questions %lld\n", static_cast<long long>(вопросы.size()));
@@ -139,6 +146,8 @@ int main(int argc, char** argv) {
     for (const QString& имя : QStringList{QStringLiteral("Тит")} + порядок) {
         Screens(имя).Show();
         наблюдатель.Дождаться_тишины(60ms, 3000ms, события);
+        // A list whose questions are all opened sends the pupil on to the results: nothing to repaint.
+        if (!Screens(имя).Впереди()) continue;
         std::vector<double> разы;
         for (int i = 0; i < 5; ++i) {
             наблюдатель.Сбросить();

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QMessageBox>
 #include <QTimer>
 #include <algorithm>
@@ -40,6 +41,10 @@ QColor В_цвет(uint32_t цвет) {
 }
 
 QFont В_шрифт(const Шрифт& шрифт) {
+    // One Qt font for each font of the program, shared by every control that uses it.
+    static QHash<QString, QFont> известные;
+    const QString ключ = QStringLiteral("%1/%2/%3%4").arg(шрифт.Name).arg(шрифт.Size).arg(int(шрифт.Bold)).arg(int(шрифт.Underline));
+    if (auto it = известные.constFind(ключ); it != известные.constEnd()) return *it;
     // Arial and MS Sans Serif both come out as Liberation Sans, which has Arial's metrics.
     QString семейство = QStringLiteral("Liberation Sans");
     if (шрифт.Name.contains(QStringLiteral("Times"), Qt::CaseInsensitive)) семейство = QStringLiteral("Liberation Serif");
@@ -49,6 +54,7 @@ QFont В_шрифт(const Шрифт& шрифт) {
     f.setBold(шрифт.Bold);
     f.setUnderline(шрифт.Underline);
     f.setStyleStrategy(QFont::PreferAntialias);
+    известные.insert(ключ, f);
     return f;
 }
 
@@ -229,8 +235,12 @@ QStringList Элемент::Строки_надписи() const {
     return формы::Строки_надписи(текст_, шрифт_, width_, wordwrap_);
 }
 
+// From how many characters a text is long.
+constexpr qsizetype Длинный_текст = 1000;
+
 const Элемент::Строки_рисунка& Элемент::Строки_для_рисования() const {
-    Строки_рисунка& с = строки_;
+    if (!строки_) строки_ = std::make_unique<Строки_рисунка>();
+    Строки_рисунка& с = *строки_;
     // A button wraps to its widget's inside, so its lines hold for one widget size.
     const QSize размер = вид_ == Вид::Кнопка && виджет_ ? виджет_->size() : QSize();
     if (с.годны && с.для == размер) return с;
@@ -247,14 +257,17 @@ const Элемент::Строки_рисунка& Элемент::Строки_
             с.строки = Разбить_на_строки(текст_, внутри.width(), с.шрифт);
     }
     с.ширины.clear();
+    for (const QString& строка : с.строки) с.ширины.push_back(ширина(строка));
+    // A long text (the help's) is shaped once, not at every paint; a short one costs less shaped
+    // anew than kept.
     с.готовые.clear();
-    for (const QString& строка : с.строки) {
-        с.ширины.push_back(ширина(строка));
-        QStaticText готовая(строка);
-        готовая.setTextFormat(Qt::PlainText);
-        готовая.prepare(QTransform(), с.шрифт);
-        с.готовые.push_back(std::move(готовая));
-    }
+    if (текст_.size() >= Длинный_текст && !с.шрифт.underline())
+        for (const QString& строка : с.строки) {
+            QStaticText готовая(строка);
+            готовая.setTextFormat(Qt::PlainText);
+            готовая.prepare(QTransform(), с.шрифт);
+            с.готовые.push_back(std::move(готовая));
+        }
     с.для = размер;
     с.годны = true;
     return с;

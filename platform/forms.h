@@ -59,7 +59,8 @@ public:
     virtual double Высота() const = 0;
     virtual void Нарисовать(QPainter& p, const QRectF& куда) const = 0;
     // Whether a control keeps the picture drawn once at its shown size (a costly drawing, such as
-    // an SVG file) rather than drawing it at every paint.
+    // an SVG file) rather than drawing it at every paint; a picture whose first drawing takes
+    // long is kept so too.
     virtual bool Хранить_растр() const { return false; }
 };
 // An SVG or PNG file from the program's resources (":/...") or the file system.
@@ -241,7 +242,7 @@ public:
     struct Строки_рисунка {
         QStringList строки;
         std::vector<double> ширины;
-        std::vector<QStaticText> готовые;  // each line shaped once
+        std::vector<QStaticText> готовые;  // a long text's lines, shaped once
         QFont шрифт;
         bool годны = false;
         QSize для;  // a button's lines are for this widget size
@@ -254,7 +255,9 @@ public:
 
 private:
     friend class Экран;
-    void Забыть_строки() { строки_.годны = false; }
+    void Забыть_строки() {
+        if (строки_) строки_->годны = false;
+    }
     void Пересчитать_авторазмер();
     void Обновить_геометрию();
     void Обновить_доступность();
@@ -281,7 +284,7 @@ private:
     bool заливка_;
     bool рамка_фокуса_;
     QPointer<QWidget> виджет_;
-    mutable Строки_рисунка строки_;
+    mutable std::unique_ptr<Строки_рисунка> строки_;  // made when first drawn or measured
 };
 
 // ---- A screen ----

@@ -8,6 +8,7 @@
 #include "platform/wrap.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -47,8 +48,8 @@ void Рельеф(QPainter& p, const QRect& r, bool нажата) {
     }
 }
 
-// Lines laid out before (their widths and shaped text), one under another from the top of `r`,
-// or centred in it.
+// Lines laid out before (with their widths, a long text's shaped), one under another from the top
+// of `r`, or centred in it.
 void Текст_строками(QPainter& p, const QRectF& r, const Элемент::Строки_рисунка& с, Выравнивание в,
                     bool по_вертикали_центр, bool доступен, const QColor& цвет) {
     p.setFont(с.шрифт);
@@ -56,17 +57,16 @@ void Текст_строками(QPainter& p, const QRectF& r, const Элеме�
     const double lh = fm.height();
     double y = r.top();
     if (по_вертикали_центр) y = r.top() + (r.height() - lh * с.строки.size()) / 2;
-    for (std::size_t i = 0; i < с.готовые.size(); ++i) {
+    for (std::size_t i = 0; i < std::size_t(с.строки.size()); ++i) {
         // A label draws only whole lines: a line that would be cut through is left out.
         if (!по_вертикали_центр && y > r.top() && y + lh > r.bottom() + 1) break;
         const double w = с.ширины[i];
         double x = r.left();
         if (в == Выравнивание::По_центру) x = r.left() + (r.width() - w) / 2;
         else if (в == Выравнивание::Справа) x = r.right() - w;
-        // Shaped once; but an underlined font's underline only the plain drawing draws.
         const auto нарисовать = [&](QPointF место) {
-            if (с.шрифт.underline()) p.drawText(место + QPointF(0, fm.ascent()), с.строки[int(i)]);
-            else p.drawStaticText(место, с.готовые[i]);
+            if (i < с.готовые.size()) p.drawStaticText(место, с.готовые[i]);
+            else p.drawText(место + QPointF(0, fm.ascent()), с.строки[int(i)]);
         };
         const QPointF место(x, y);
         if (доступен) {
@@ -81,6 +81,10 @@ void Текст_строками(QPainter& p, const QRectF& r, const Элеме�
         y += lh;
     }
 }
+
+// A picture that takes longer than this to draw is kept drawn, like a file's: repainting a screen
+// must stay well within a frame.
+constexpr qint64 Долгое_рисование_нс = 300'000;
 
 class Виджет_элемента : public QWidget {
 public:
@@ -149,9 +153,19 @@ protected:
         case Вид::Рисунок: {
             // A picture at its natural size fills its control, which has that size in whole
             // pixels: its edges then fall on pixel edges and stay crisp.
+            // A costly picture (a file's, or one whose drawing took long) is kept drawn.
             if (auto к = э_.Picture()) {
-                if (к->Хранить_растр()) p.drawPixmap(0, 0, Растр(к, r.size()));
-                else к->Нарисовать(p, QRectF(r));
+                if (к->Хранить_растр() || (растр_ && растр_->долгий == к)) {
+                    p.drawPixmap(0, 0, Растр(к, r.size()));
+                } else {
+                    QElapsedTimer часы;
+                    часы.start();
+                    к->Нарисовать(p, QRectF(r));
+                    if (часы.nsecsElapsed() > Долгое_рисование_нс) {
+                        if (!растр_) растр_ = std::make_unique<Хранимый_растр>();
+                        растр_->долгий = к;
+                    }
+                }
             }
             if (э_.border_есть()) {
                 p.setPen(Qt::black);
@@ -205,22 +219,29 @@ private:
     // The picture drawn once at the control's size, drawn anew only when the size or the picture
     // changes.
     const QPixmap& Растр(const std::shared_ptr<Изображение>& к, QSize размер) {
+        if (!растр_) растр_ = std::make_unique<Хранимый_растр>();
+        Хранимый_растр& х = *растр_;
         const qreal dpr = devicePixelRatioF();
-        if (растр_для_ != к || растр_.size() != размер * dpr || растр_.devicePixelRatio() != dpr) {
-            растр_ = QPixmap(размер * dpr);
-            растр_.setDevicePixelRatio(dpr);
-            растр_.fill(Qt::transparent);
-            QPainter p(&растр_);
+        if (х.для != к || х.растр.size() != размер * dpr || х.растр.devicePixelRatio() != dpr) {
+            х.растр = QPixmap(размер * dpr);
+            х.растр.setDevicePixelRatio(dpr);
+            х.растр.fill(Qt::transparent);
+            QPainter p(&х.растр);
             к->Нарисовать(p, QRectF(QPointF(0, 0), QSizeF(размер)));
-            растр_для_ = к;
+            х.для = к;
         }
-        return растр_;
+        return х.растр;
     }
 
     Элемент& э_;
     bool нажата_ = false;
-    QPixmap растр_;
-    std::shared_ptr<Изображение> растр_для_;
+    // A picture kept drawn (pictures only have one).
+    struct Хранимый_растр {
+        QPixmap растр;
+        std::shared_ptr<Изображение> для;     // the picture drawn in it
+        std::shared_ptr<Изображение> долгий;  // a picture whose drawing took long
+    };
+    std::unique_ptr<Хранимый_растр> растр_;
 };
 
 // A text box holds only what the code page has: whatever else comes in (pasted, set) is dropped.

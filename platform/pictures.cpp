@@ -9,13 +9,15 @@ namespace формы {
 
 namespace {
 
+// An SVG file is parsed when it is drawn and let go after: its control keeps the drawing, at its
+// shown size, and parses it again only for another size.
 class Файловая_картинка : public Изображение {
 public:
-    explicit Файловая_картинка(const QString& путь) {
-        if (путь.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
-            svg_ = std::make_unique<QSvgRenderer>(путь);
-            if (svg_->isValid()) {
-                const QSizeF s = svg_->defaultSize();
+    explicit Файловая_картинка(const QString& путь) : путь_(путь) {
+        if (Векторная()) {
+            QSvgRenderer svg(путь_);
+            if (svg.isValid()) {
+                const QSizeF s = svg.defaultSize();
                 w_ = s.width() * Твипов_в_пикселе;
                 h_ = s.height() * Твипов_в_пикселе;
             }
@@ -28,9 +30,12 @@ public:
     double Высота() const override { return h_; }
     bool Хранить_растр() const override { return true; }
     void Нарисовать(QPainter& p, const QRectF& куда) const override {
-        if (svg_ && svg_->isValid()) svg_->render(&p, куда);
-        else if (!картинка_.isNull()) p.drawImage(куда, картинка_);
-        else {
+        if (Векторная() && w_ > 0) {
+            QSvgRenderer svg(путь_);
+            svg.render(&p, куда);
+        } else if (!картинка_.isNull()) {
+            p.drawImage(куда, картинка_);
+        } else {
             // A missing picture is drawn as a plain frame instead of failing.
             p.setPen(QPen(Qt::gray, 1, Qt::DashLine));
             p.drawRect(куда.adjusted(0, 0, -1, -1));
@@ -38,7 +43,9 @@ public:
     }
 
 private:
-    std::unique_ptr<QSvgRenderer> svg_;
+    bool Векторная() const { return путь_.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive); }
+
+    QString путь_;
     QImage картинка_;
     double w_ = 0, h_ = 0;
 };

@@ -433,19 +433,25 @@ public:
     double Ширина() const override { return ширина_; }
     double Высота() const override { return высота_; }
 
+    // The layout for a size, made when first asked for and kept for the last two sizes (a card is
+    // drawn at one size, its control's): the size chosen at the natural size is kept as a number.
     std::shared_ptr<const Раскладка> Раскладка_для(QSizeF размер) const {
         std::lock_guard замок(замок_);
         for (const auto& [r, раскладка] : кэш_)
             if (r == размер) return раскладка;
         const QSizeF естественный(ширина_ / Твипов_в_пикселе, высота_ / Твипов_в_пикселе);
-        if (!естественная_)
-            естественная_ = std::make_shared<const Раскладка>(Подобрать(содержимое_, оформление_, естественный, естественный,
-                                                                         оформление_.кегль, оформление_.наибольший_кегль));
-        if (размер == естественный) return естественная_;
-        const double свой = естественная_->кегль > 0 ? естественная_->кегль : оформление_.кегль;
-        auto раскладка = std::make_shared<const Раскладка>(Подобрать(содержимое_, оформление_, естественный, размер, свой, свой));
+        std::shared_ptr<const Раскладка> раскладка;
+        if (естественный_кегль_ < 0 || размер == естественный) {
+            auto своя = std::make_shared<const Раскладка>(Подобрать(содержимое_, оформление_, естественный, естественный,
+                                                                     оформление_.кегль, оформление_.наибольший_кегль));
+            естественный_кегль_ = своя->кегль > 0 ? своя->кегль : оформление_.кегль;
+            if (размер == естественный) раскладка = std::move(своя);
+        }
+        if (!раскладка)
+            раскладка = std::make_shared<const Раскладка>(
+                Подобрать(содержимое_, оформление_, естественный, размер, естественный_кегль_, естественный_кегль_));
         кэш_.emplace_back(размер, раскладка);
-        if (кэш_.size() > 4) кэш_.pop_front();
+        if (кэш_.size() > 2) кэш_.pop_front();
         return раскладка;
     }
 
@@ -531,7 +537,7 @@ private:
     Содержимое_карточки содержимое_;
     Оформление_карточки оформление_;
     mutable std::mutex замок_;
-    mutable std::shared_ptr<const Раскладка> естественная_;
+    mutable double естественный_кегль_ = -1;  // the size chosen at the natural size, once known
     mutable std::deque<std::pair<QSizeF, std::shared_ptr<const Раскладка>>> кэш_;
 };
 
