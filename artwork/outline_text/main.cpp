@@ -1,12 +1,17 @@
-// outline_text IN.svg OUT.svg: the same picture with every <text> turned into the outlines of its
-// glyphs (a <path>), so that showing it loads no font. Knows what the program's pictures use: x, y,
-// text-anchor and the font attributes, on the text or inherited from its groups.
+// outline_text IN.svg OUT.svg [OUT.png]: the same picture with every <text> turned into the outlines
+// of its glyphs (a <path>), so that showing it loads no font; and, when asked, that picture drawn
+// at its natural size, which the program shows at that size without drawing the SVG. Knows what
+// the program's pictures use: x, y, text-anchor and the font attributes, on the text or inherited
+// from its groups.
 #include <QDomDocument>
 #include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
 #include <QPainterPath>
+#include <QSvgRenderer>
 #include <QTextStream>
 #include <cstdio>
 
@@ -70,8 +75,8 @@ QPainterPath Контур_текста(const QDomElement& текст) {
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: outline_text IN.svg OUT.svg\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: outline_text IN.svg OUT.svg [OUT.png]\n");
         return 2;
     }
     QFile вход(QString::fromLocal8Bit(argv[1]));
@@ -111,5 +116,20 @@ int main(int argc, char** argv) {
     }
     QTextStream поток(&выход);
     поток << документ.toString(2);
+    поток.flush();
+    выход.close();
+    if (argc == 4) {
+        // Drawn as the program draws a picture into its control: on transparent, at natural size.
+        QSvgRenderer svg(QString::fromLocal8Bit(argv[2]));
+        QImage картинка(svg.defaultSize(), QImage::Format_ARGB32_Premultiplied);
+        картинка.fill(Qt::transparent);
+        QPainter p(&картинка);
+        svg.render(&p, QRectF(QPointF(0, 0), QSizeF(svg.defaultSize())));
+        p.end();
+        if (!картинка.save(QString::fromLocal8Bit(argv[3]))) {
+            std::fprintf(stderr, "cannot write %s\n", argv[3]);
+            return 1;
+        }
+    }
     return 0;
 }
