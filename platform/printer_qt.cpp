@@ -75,7 +75,9 @@ const QString Имя_документа = QStringLiteral("Ортивел: рез
 // a file that cannot be written whole is removed, so no broken PDF is left for the teacher.
 class Печать_в_PDF : public Печатающее_устройство {
 public:
-    Печать_в_PDF(QString папка, Запись_в_файл записать) : папка_(std::move(папка)), записать_(std::move(записать)) {
+    // `почему`: why the page goes to a file, the start of what the pupil is told.
+    Печать_в_PDF(QString папка, Запись_в_файл записать, QString почему = QStringLiteral("Принтер не найден"))
+        : папка_(std::move(папка)), записать_(std::move(записать)), почему_(std::move(почему)) {
         Не_умирать_от_предела_размера();
     }
 
@@ -86,8 +88,8 @@ public:
         if (путь_папки.isEmpty()) путь_папки = QDir::homePath() + QStringLiteral("/Documents");
         const QString показ_папки = QDir::toNativeSeparators(путь_папки);
         if (!QDir().mkpath(путь_папки))
-            return {false, QStringLiteral("Принтер не найден, а сохранить результаты в папку «%1» не удалось.")
-                               .arg(показ_папки)};
+            return {false, QStringLiteral("%1, а сохранить результаты в папку «%2» не удалось.")
+                               .arg(почему_, показ_папки)};
 
         const QDateTime момент = Службы().часы ? Службы().часы->Сейчас() : QDateTime::currentDateTime();
         const QString путь = Свободное_имя(
@@ -95,8 +97,8 @@ public:
             QStringLiteral("Ортивел результаты ") + момент.toString(QStringLiteral("yyyy-MM-dd HH-mm-ss")));
         const QString показ = QDir::toNativeSeparators(путь);
         const auto неудача = [&](const QString& причина) {
-            return Итог_печати{false, QStringLiteral("Принтер не найден, а сохранить результаты в файл «%1» не удалось: %2.")
-                                          .arg(показ, причина)};
+            return Итог_печати{false, QStringLiteral("%1, а сохранить результаты в файл «%2» не удалось: %3.")
+                                          .arg(почему_, показ, причина)};
         };
 
         QByteArray pdf;
@@ -114,7 +116,7 @@ public:
                                    QStringLiteral(" Неполный файл остался, его можно удалить.")};
             return неудача(Причина_отказа(код));
         }
-        return {true, QStringLiteral("Принтер не найден. Результаты сохранены в файл «%1».").arg(показ)};
+        return {true, QStringLiteral("%1. Результаты сохранены в файл «%2».").arg(почему_, показ)};
     }
 
 private:
@@ -137,6 +139,7 @@ private:
 
     QString папка_;
     Запись_в_файл записать_;
+    QString почему_;
 };
 
 class Системный_принтер : public Печатающее_устройство {
@@ -156,10 +159,10 @@ public:
         switch (печать_->Напечатать(Имя_документа, вывести)) {
         case Системная_печать::Итог::Напечатано: return {true, {}};
         case Системная_печать::Итог::Не_начать:
-            return {false, QStringLiteral("Не удалось начать печать на принтере «%1».").arg(имя)};
+            return {false, QStringLiteral("Не удалось начать печать на принтере «%1»").arg(имя), true};
         case Системная_печать::Итог::Не_напечатать: break;
         }
-        return {false, QStringLiteral("Не удалось напечатать результаты на принтере «%1».").arg(имя)};
+        return {false, QStringLiteral("Не удалось напечатать результаты на принтере «%1»").arg(имя), true};
     }
 
 private:
@@ -168,7 +171,31 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Печатающее_устройство> Создать_системный_принтер() { return std::make_unique<Системный_принтер>(); }
+// A printer that fails keeps nothing of the run, and the log may have failed too: the page then goes
+// to a PDF file, as where no printer is installed.
+class Печать_с_запасом : public Печатающее_устройство {
+public:
+    Печать_с_запасом(std::unique_ptr<Печатающее_устройство> принтер, QString папка)
+        : принтер_(std::move(принтер)), папка_(std::move(папка)) {}
+    Итог_печати Напечатать(const QStringList& строки) override {
+        Итог_печати итог = принтер_->Напечатать(строки);
+        if (итог.удалось || !итог.отказал_принтер) return итог;
+        return Печать_в_PDF(папка_, {}, итог.сообщение).Напечатать(строки);
+    }
+
+private:
+    std::unique_ptr<Печатающее_устройство> принтер_;
+    QString папка_;
+};
+
+std::unique_ptr<Печатающее_устройство> Создать_системный_принтер() {
+    return С_запасом_в_PDF(std::make_unique<Системный_принтер>());
+}
+
+std::unique_ptr<Печатающее_устройство> С_запасом_в_PDF(std::unique_ptr<Печатающее_устройство> принтер,
+                                                        const QString& папка) {
+    return std::make_unique<Печать_с_запасом>(std::move(принтер), папка);
+}
 
 std::unique_ptr<Печатающее_устройство> Создать_печать_в_PDF(const QString& папка, Запись_в_файл записать) {
     return std::make_unique<Печать_в_PDF>(папка, std::move(записать));

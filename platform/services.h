@@ -52,6 +52,7 @@ public:
 struct Итог_печати {
     bool удалось = false;
     QString сообщение;   // what the pupil is told (where a PDF went, or why nothing was printed); empty when nothing to say
+    bool отказал_принтер = false;   // a printer was there and failed; `сообщение` says which, without a full stop
 };
 class Печатающее_устройство {
 public:
@@ -148,8 +149,13 @@ std::unique_ptr<Приёмник_журнала> Создать_журнал_в_
                                                          const QString& имя);
 // ORTIVEL_LOG when set, otherwise <per-user data folder>/ortivel/Ортивел.doc.
 QString Путь_журнала();
-// The default printer, or a PDF file in the documents folder (ORTIVEL_PDF_DIR) when there is none.
+// The default printer, or a PDF file in the documents folder (ORTIVEL_PDF_DIR) when there is none or
+// when it fails.
 std::unique_ptr<Печатающее_устройство> Создать_системный_принтер();
+// A printer whose failure sends the page to a PDF file in `папка` (empty: the documents folder)
+// instead, so that the run's results are kept.
+std::unique_ptr<Печатающее_устройство> С_запасом_в_PDF(std::unique_ptr<Печатающее_устройство> принтер,
+                                                        const QString& папка = {});
 // That PDF fallback alone: the page as a new file in `папка` (empty: the documents folder),
 // written through `записать`. A file that cannot be written whole is removed.
 std::unique_ptr<Печатающее_устройство> Создать_печать_в_PDF(const QString& папка = {}, Запись_в_файл записать = {});

@@ -526,6 +526,36 @@ TEST_F(Печать_без_принтера, СохраняетPDFИГовори
     EXPECT_EQ(Прочитать(путь), pdf);
 }
 
+// A printer that is there but fails keeps nothing of the run: the page goes to a PDF file and the
+// pupil is told what failed and where the results are; a printer that prints is left alone.
+TEST_F(Печать_без_принтера, ОтказавшийПринтерОтдаётСтраницуВPDF) {
+    struct Принтер : Печатающее_устройство {
+        Итог_печати итог;
+        int раз = 0;
+        Итог_печати Напечатать(const QStringList&) override { ++раз; return итог; }
+    };
+    Часы_на_время часы(QDateTime(QDate(2026, 12, 21), QTime(19, 30, 5)));
+    const QStringList строки = {QStringLiteral("Результаты работы на Ортивеле по информатике")};
+
+    auto отказавший = std::make_unique<Принтер>();
+    отказавший->итог = {false, QStringLiteral("Не удалось напечатать результаты на принтере «Кабинет 12»"), true};
+    const Итог_печати итог = С_запасом_в_PDF(std::move(отказавший))->Напечатать(строки);
+    EXPECT_TRUE(итог.удалось);
+    const QString путь = путь_папки + QStringLiteral("/Ортивел результаты 2026-12-21 19-30-05.pdf");
+    EXPECT_EQ(итог.сообщение, QStringLiteral("Не удалось напечатать результаты на принтере «Кабинет 12». "
+                                             "Результаты сохранены в файл «%1».")
+                                  .arg(QDir::toNativeSeparators(путь)));
+    EXPECT_TRUE(Прочитать(путь).startsWith("%PDF"));
+
+    auto исправный = std::make_unique<Принтер>();
+    исправный->итог = {true, {}};
+    Принтер* был = исправный.get();
+    auto с_запасом = С_запасом_в_PDF(std::move(исправный));
+    EXPECT_TRUE(с_запасом->Напечатать(строки).удалось);
+    EXPECT_EQ(был->раз, 1);
+    EXPECT_EQ(Файлы().size(), 1);  // no second file
+}
+
 TEST_F(Печать_без_принтера, ДлинныеСтрокиПереносятсяИПереходятНаНовыеСтраницы) {
     Часы_на_время часы(QDateTime(QDate(2026, 12, 21), QTime(19, 31, 0)));
     const QString слова = QStringLiteral("Ло1/2, Ки3, ").repeated(34);   // 408 characters with blanks
