@@ -220,7 +220,7 @@ void Элемент::Обновить_доступность() {
 
 void Элемент::Пересчитать_авторазмер() {
     if (!autosize_ || вид_ != Вид::Надпись) return;
-    const Строки_рисунка& с = Строки_для_рисования();
+    const Строки_рисунка& с = Строки_для_рисования(!wordwrap_);
     const QFontMetricsF fm(с.шрифт);
     if (!wordwrap_) {
         double w = 0;
@@ -231,45 +231,51 @@ void Элемент::Пересчитать_авторазмер() {
 }
 
 QStringList Элемент::Строки_надписи() const {
-    if (вид_ == Вид::Надпись) return Строки_для_рисования().строки;
+    if (вид_ == Вид::Надпись) return Строки_для_рисования(false).строки;
     return формы::Строки_надписи(текст_, шрифт_, width_, wordwrap_);
 }
 
 // From how many characters a text is long.
 constexpr qsizetype Длинный_текст = 1000;
 
-const Элемент::Строки_рисунка& Элемент::Строки_для_рисования() const {
+const Элемент::Строки_рисунка& Элемент::Строки_для_рисования(bool с_ширинами) const {
     if (!строки_) строки_ = std::make_unique<Строки_рисунка>();
     Строки_рисунка& с = *строки_;
     // A button wraps to its widget's inside, so its lines hold for one widget size.
     const QSize размер = вид_ == Вид::Кнопка && виджет_ ? виджет_->size() : QSize();
-    if (с.годны && с.для == размер) return с;
-    с.шрифт = В_шрифт(шрифт_);
-    const QFontMetricsF fm(с.шрифт);
-    const auto ширина = [&](const QString& s) { return fm.horizontalAdvance(s); };
-    с.строки = Строки_без_переноса(текст_);
-    if (вид_ == Вид::Надпись && wordwrap_) {
-        с.строки = формы::Строки_надписи(текст_, шрифт_, width_, true);
-    } else if (вид_ == Вид::Кнопка) {
-        // A caption too wide for one line goes on two or more where the button is tall enough.
-        const QSizeF внутри(размер.width() - 8, размер.height() - 6);
-        if (с.строки.size() == 1 && ширина(с.строки[0]) > внутри.width() && внутри.height() >= 2 * fm.height())
-            с.строки = Разбить_на_строки(текст_, внутри.width(), с.шрифт);
-    }
-    с.ширины.clear();
-    for (const QString& строка : с.строки) с.ширины.push_back(ширина(строка));
-    // A long text (the help's) is shaped once, not at every paint; a short one costs less shaped
-    // anew than kept.
-    с.готовые.clear();
-    if (текст_.size() >= Длинный_текст && !с.шрифт.underline())
-        for (const QString& строка : с.строки) {
-            QStaticText готовая(строка);
-            готовая.setTextFormat(Qt::PlainText);
-            готовая.prepare(QTransform(), с.шрифт);
-            с.готовые.push_back(std::move(готовая));
+    if (!с.годны || с.для != размер) {
+        с.шрифт = В_шрифт(шрифт_);
+        const QFontMetricsF fm(с.шрифт);
+        с.строки = Строки_без_переноса(текст_);
+        if (вид_ == Вид::Надпись && wordwrap_) {
+            с.строки = формы::Строки_надписи(текст_, шрифт_, width_, true);
+        } else if (вид_ == Вид::Кнопка) {
+            // A caption too wide for one line goes on two or more where the button is tall enough.
+            const QSizeF внутри(размер.width() - 8, размер.height() - 6);
+            if (с.строки.size() == 1 && fm.horizontalAdvance(с.строки[0]) > внутри.width() &&
+                внутри.height() >= 2 * fm.height())
+                с.строки = Разбить_на_строки(текст_, внутри.width(), с.шрифт);
         }
-    с.для = размер;
-    с.годны = true;
+        с.ширины.clear();
+        с.с_ширинами = false;
+        // A long text (the help's) is shaped once, not at every paint; a short one costs less shaped
+        // anew than kept.
+        с.готовые.clear();
+        if (текст_.size() >= Длинный_текст && !с.шрифт.underline())
+            for (const QString& строка : с.строки) {
+                QStaticText готовая(строка);
+                готовая.setTextFormat(Qt::PlainText);
+                готовая.prepare(QTransform(), с.шрифт);
+                с.готовые.push_back(std::move(готовая));
+            }
+        с.для = размер;
+        с.годны = true;
+    }
+    if (с_ширинами && !с.с_ширинами) {
+        const QFontMetricsF fm(с.шрифт);
+        for (const QString& строка : с.строки) с.ширины.push_back(fm.horizontalAdvance(строка));
+        с.с_ширинами = true;
+    }
     return с;
 }
 

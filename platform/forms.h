@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QPointer>
 #include <QStaticText>
 #include <QString>
@@ -62,6 +63,9 @@ public:
     // an SVG file) rather than drawing it at every paint; a picture whose first drawing takes
     // long is kept so too.
     virtual bool Хранить_растр() const { return false; }
+    // The picture already drawn at `размер` pixels (an image made with the assets), or a null
+    // image: a control shows that as it is.
+    virtual QImage Готовый_растр(QSize) const { return {}; }
 };
 // An SVG or PNG file from the program's resources (":/...") or the file system.
 std::shared_ptr<Изображение> Картинка_из_файла(const QString& путь);
@@ -238,16 +242,18 @@ public:
     QStringList Строки_надписи() const;
 
     // What a label or button draws, laid out when its text, font or size change and kept, so that
-    // a paint only draws: the lines, each line's width in pixels, the font.
+    // a paint only draws: the lines, each line's width in pixels (measured only when asked for:
+    // a label aligned left draws without them), the font.
     struct Строки_рисунка {
         QStringList строки;
         std::vector<double> ширины;
+        bool с_ширинами = false;
         std::vector<QStaticText> готовые;  // a long text's lines, shaped once
         QFont шрифт;
         bool годны = false;
         QSize для;  // a button's lines are for this widget size
     };
-    const Строки_рисунка& Строки_для_рисования() const;
+    const Строки_рисунка& Строки_для_рисования(bool с_ширинами = true) const;
 
     // Called by the widgets.
     void На_изменение_текста(const QString& новый);

@@ -60,8 +60,8 @@ void Текст_строками(QPainter& p, const QRectF& r, const Элеме�
     for (std::size_t i = 0; i < std::size_t(с.строки.size()); ++i) {
         // A label draws only whole lines: a line that would be cut through is left out.
         if (!по_вертикали_центр && y > r.top() && y + lh > r.bottom() + 1) break;
-        const double w = с.ширины[i];
         double x = r.left();
+        const double w = в == Выравнивание::Слева ? 0 : с.ширины[i];
         if (в == Выравнивание::По_центру) x = r.left() + (r.width() - w) / 2;
         else if (в == Выравнивание::Справа) x = r.right() - w;
         const auto нарисовать = [&](QPointF место) {
@@ -147,7 +147,8 @@ protected:
                 p.drawRect(r.adjusted(0, 0, -1, -1));
             }
             p.setClipRect(r);
-            Текст_строками(p, QRectF(r), э_.Строки_для_рисования(), э_.Alignment(), false, доступен, В_цвет(э_.ForeColor()));
+            Текст_строками(p, QRectF(r), э_.Строки_для_рисования(э_.Alignment() != Выравнивание::Слева), э_.Alignment(),
+                           false, доступен, В_цвет(э_.ForeColor()));
             break;
         }
         case Вид::Рисунок: {
@@ -223,6 +224,14 @@ private:
         Хранимый_растр& х = *растр_;
         const qreal dpr = devicePixelRatioF();
         if (х.для != к || х.растр.size() != размер * dpr || х.растр.devicePixelRatio() != dpr) {
+            if (dpr == 1) {
+                QImage готовый = к->Готовый_растр(размер);
+                if (!готовый.isNull()) {
+                    х.растр = QPixmap::fromImage(std::move(готовый));
+                    х.для = к;
+                    return х.растр;
+                }
+            }
             х.растр = QPixmap(размер * dpr);
             х.растр.setDevicePixelRatio(dpr);
             х.растр.fill(Qt::transparent);

@@ -46,6 +46,13 @@ public:
     double Ширина() const override { return w_; }
     double Высота() const override { return h_; }
     bool Хранить_растр() const override { return true; }
+    QImage Готовый_растр(QSize размер) const override {
+        if (готовая_.isEmpty() || размер != QSize(int(std::lround(w_ / Твипов_в_пикселе)), int(std::lround(h_ / Твипов_в_пикселе))))
+            return {};
+        QImage готовая(готовая_);
+        if (готовая.size() != размер) return {};
+        return готовая;
+    }
     void Нарисовать(QPainter& p, const QRectF& куда) const override {
         if (Векторная() && w_ > 0) {
             const QImage готовая = В_натуральную_величину(p, куда) ? QImage(готовая_) : QImage();

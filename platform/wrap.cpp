@@ -46,7 +46,12 @@ struct Две {
 // measuring every line whole would.
 class Мерка {
 public:
-    explicit Мерка(std::function<Две(const QString&)> ширина) : ширина_(std::move(ширина)) {}
+    // `ширина`: a text measured whole, in the hinted font, the drawn one or both (a measure that is
+    // the same for both may give both always); `знака`: one character's advance, where the font
+    // gives it without laying the character out as a text (the same width, many times faster).
+    using Ширина_текста = std::function<Две(const QString&, bool подогнано, bool нарисовано)>;
+    explicit Мерка(Ширина_текста ширина, std::function<Две(QChar)> знака = {})
+        : ширина_(std::move(ширина)), знака_(std::move(знака)) {}
 
     Две Кусок(QStringView кусок) {
         Две w;
@@ -56,14 +61,22 @@ public:
     Две Знак(QChar c) {
         auto it = знаки_.constFind(c.unicode());
         if (it != знаки_.constEnd()) return *it;
-        const Две w = ширина_(QString(c));
+        const Две w = знака_ && !c.isSurrogate() && !c.isMark() ? знака_(c) : ширина_(QString(c), true, true);
         знаки_.insert(c.unicode(), w);
         return w;
     }
-    Две Точно(QStringView текст) { return ширина_(текст.toString()); }
+    Две Точно(QStringView текст) { return ширина_(текст.toString(), true, true); }
+    // `текст` measured whole in the fonts asked for; the other keeps its width `примерно`.
+    Две Точно(QStringView текст, Две примерно, bool подогнано, bool нарисовано) {
+        const Две w = ширина_(текст.toString(), подогнано, нарисовано);
+        if (подогнано) примерно.подогнано = w.подогнано;
+        if (нарисовано) примерно.нарисовано = w.нарисовано;
+        return примерно;
+    }
 
 private:
-    std::function<Две(const QString&)> ширина_;
+    Ширина_текста ширина_;
+    std::function<Две(QChar)> знака_;
     QHash<char16_t, Две> знаки_;
 };
 
@@ -103,19 +116,21 @@ QStringList Разбить(const QString& текст, double ширина, Ме�
             }
             Две вместе = занято;
             вместе += мерка.Кусок(кусок);
-            bool точно = false;
-            // A tab reaches to the next tab stop, so its width depends on where it stands: a line
-            // with one is measured whole.
-            if (кусок.contains(u'\t') ||
-                std::abs(вместе.Ширина(пробелы) - ширина) <=
-                    Запас(std::max(вместе.подогнано - сверено.подогнано, вместе.нарисовано - сверено.нарисовано))) {
-                вместе = мерка.Точно(строка + кусок.toString());
-                точно = true;
-            }
+            // Each font's width is measured whole only where its sum comes close to the line's
+            // width (a line ending in blanks goes by the hinted one alone): elsewhere the sum
+            // decides as surely. A tab reaches to the next tab stop, so its width depends on where
+            // it stands: a line with one is measured whole.
+            const bool с_табом = кусок.contains(u'\t');
+            const bool точно_п =
+                с_табом || std::abs(вместе.подогнано - ширина) <= Запас(вместе.подогнано - сверено.подогнано);
+            const bool точно_н =
+                с_табом || (!пробелы && std::abs(вместе.нарисовано - ширина) <= Запас(вместе.нарисовано - сверено.нарисовано));
+            if (точно_п || точно_н) вместе = мерка.Точно(строка + кусок.toString(), вместе, точно_п, точно_н);
             if (вместе.Ширина(пробелы) <= ширина) {
                 строка += кусок;
                 занято = вместе;
-                if (точно) сверено = вместе;
+                if (точно_п) сверено.подогнано = вместе.подогнано;
+                if (точно_н) сверено.нарисовано = вместе.нарисовано;
                 начало = конец;
                 continue;
             }
@@ -172,7 +187,7 @@ QStringList Строки_без_переноса(const QString& текст) { re
 
 QStringList Разбить_на_строки(const QString& текст, double ширина,
                               const std::function<double(const QString&)>& ширина_текста) {
-    Мерка мерка([&ширина_текста](const QString& s) {
+    Мерка мерка([&ширина_текста](const QString& s, bool, bool) {
         const double w = ширина_текста(s);
         return Две{w, w};
     });
@@ -186,9 +201,14 @@ QStringList Разбить_на_строки(const QString& текст, double �
     if (!мерка) {
         QFont подогнанный(шрифт);
         подогнанный.setHintingPreference(QFont::PreferFullHinting);
-        мерка = std::make_shared<Мерка>([по_пикселям = QFontMetricsF(подогнанный), как_рисуется = QFontMetricsF(шрифт)](const QString& s) {
-            return Две{по_пикселям.horizontalAdvance(s), как_рисуется.horizontalAdvance(s)};
-        });
+        const QFontMetricsF по_пикселям(подогнанный), как_рисуется(шрифт);
+        мерка = std::make_shared<Мерка>(
+            [по_пикселям, как_рисуется](const QString& s, bool подогнано, bool нарисовано) {
+                return Две{подогнано ? по_пикселям.horizontalAdvance(s) : 0, нарисовано ? как_рисуется.horizontalAdvance(s) : 0};
+            },
+            [по_пикселям, как_рисуется](QChar c) {
+                return Две{по_пикселям.horizontalAdvance(c), как_рисуется.horizontalAdvance(c)};
+            });
     }
     return Разбить(текст, ширина, *мерка);
 }

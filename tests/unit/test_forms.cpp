@@ -5,6 +5,7 @@
 #include "templates/card.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -143,6 +144,31 @@ TEST(Перенос_строк, КакПоПравилуИЛинейно) {
         измерено = 0;
         Разбить_на_строки(текст, ширина, мера);
         EXPECT_LT(измерено, 4 * текст.size()) << ширина;
+    }
+}
+
+TEST(Перенос_строк, РеальнымШрифтомКакПоПравилу) {
+    // With the program's fonts the breaker sums characters' advances and measures a line whole only
+    // near its width; it must still break where measuring every line whole does: by the hinted
+    // width where the line ends in blanks, by the larger of the hinted and the drawn otherwise.
+    const QString текст = QStringLiteral(
+        "   \"Ортивел по информатике\" — контролирующая и обучающая программа (ЕГЭ) для выпускников: "
+        "AV Ty «Тест» 2005, 2006, 2007 и 2008 годов; a := 'дом'; i:= i − k; x ≤ 10 ∧ ¬y → z.    Второе "
+        "предложение  с  двумя  пробелами и словом Информатизация_без_пробелов_длиннее_строки.");
+    for (const Шрифт& ш : {Шрифт{"Arial", 9}, Шрифт{"Arial", 9.75, true}, Шрифт{"Times New Roman", 12},
+                           Шрифт{"MS Sans Serif", 8.25}}) {
+        const QFont шрифт = В_шрифт(ш);
+        QFont подогнанный(шрифт);
+        подогнанный.setHintingPreference(QFont::PreferFullHinting);
+        const QFontMetricsF по_пикселям(подогнанный), как_рисуется(шрифт);
+        const auto мера = [&](const QString& s) {
+            const double h = по_пикселям.horizontalAdvance(s);
+            return !s.isEmpty() && s.back() == u' ' ? h : std::max(h, как_рисуется.horizontalAdvance(s));
+        };
+        for (double ширина = 40; ширина < 900; ширина += 7.25) {
+            SCOPED_TRACE((ш.Name + " in " + QString::number(ширина)).toStdString());
+            EXPECT_EQ(Разбить_на_строки(текст, ширина, шрифт), Перенос_по_правилу(текст, ширина, мера));
+        }
     }
 }
 
