@@ -8,7 +8,9 @@
 
 #include <QApplication>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QMessageBox>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -39,6 +41,10 @@ QColor В_цвет(uint32_t цвет) {
 }
 
 QFont В_шрифт(const Шрифт& шрифт) {
+    // One Qt font for each font of the program, shared by every control that uses it.
+    static QHash<QString, QFont> известные;
+    const QString ключ = QStringLiteral("%1/%2/%3%4").arg(шрифт.Name).arg(шрифт.Size).arg(int(шрифт.Bold)).arg(int(шрифт.Underline));
+    if (auto it = известные.constFind(ключ); it != известные.constEnd()) return *it;
     // Arial and MS Sans Serif both come out as Liberation Sans, which has Arial's metrics.
     QString семейство = QStringLiteral("Liberation Sans");
     if (шрифт.Name.contains(QStringLiteral("Times"), Qt::CaseInsensitive)) семейство = QStringLiteral("Liberation Serif");
@@ -48,6 +54,7 @@ QFont В_шрифт(const Шрифт& шрифт) {
     f.setBold(шрифт.Bold);
     f.setUnderline(шрифт.Underline);
     f.setStyleStrategy(QFont::PreferAntialias);
+    известные.insert(ключ, f);
     return f;
 }
 
@@ -61,17 +68,9 @@ QStringList Строки_надписи(const QString& текст, const Шри�
     if (!перенос) return Строки_без_переноса(текст);
     // Lines break where the Windows label breaks them: by the whole-pixel widths of a hinted font
     // (a blank of Arial 9.75 pt bold is 4 pixels there, not 3.6), which decides where a long run
-    // of blanks pushes the next word onto a new line.
-    QFont f = В_шрифт(шрифт);
-    const QFontMetricsF как_рисуется(f);
-    f.setHintingPreference(QFont::PreferFullHinting);
-    const QFontMetricsF fm(f);
-    // A line must fit as it is drawn too: where the drawn letters come out wider than the hinted
-    // ones, a word that would run past the label's edge starts the next line.
-    return Разбить_на_строки(текст, ширина / Твипов_в_пикселе, [&](const QString& s) {
-        const double w = fm.horizontalAdvance(s);
-        return s.isEmpty() || s.back() == u' ' || s.back() == u'\t' ? w : std::max(w, как_рисуется.horizontalAdvance(s));
-    });
+    // of blanks pushes the next word onto a new line; and a word that would run past the label's
+    // edge as the letters are drawn starts the next line.
+    return Разбить_на_строки(текст, ширина / Твипов_в_пикселе, В_шрифт(шрифт));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -177,6 +176,7 @@ bool Годен(const Элемент* э) { return э && э->Действите�
         width_ = рисунок_->Ширина();
         height_ = рисунок_->Высота();
     }
+    if (!подсказка_.isEmpty()) виджет_->setToolTip(подсказка_);
     Пересчитать_авторазмер();
     Обновить_виджет();
     Обновить_геометрию();
@@ -206,7 +206,6 @@ void Элемент::Обновить_геометрию() {
 
 void Элемент::Обновить_виджет() {
     if (!виджет_) return;
-    виджет_->setToolTip(подсказка_);
     if (вид_ == Вид::Поле) внутри::Обновить_вид_поля(виджет_, *this);
     виджет_->update();
 }
@@ -221,30 +220,93 @@ void Элемент::Обновить_доступность() {
 
 void Элемент::Пересчитать_авторазмер() {
     if (!autosize_ || вид_ != Вид::Надпись) return;
-    const QFontMetricsF fm(В_шрифт(шрифт_));
-    if (wordwrap_) {
-        const QStringList строки = Строки_надписи();
-        height_ = std::ceil(fm.height() * строки.size()) * Твипов_в_пикселе;
-    } else {
-        const QStringList строки = Строки_без_переноса(текст_);
+    const Строки_рисунка& с = Строки_для_рисования(!wordwrap_);
+    const QFontMetricsF fm(с.шрифт);
+    if (!wordwrap_) {
         double w = 0;
-        for (const QString& с : строки) w = std::max(w, fm.horizontalAdvance(с));
+        for (double ш : с.ширины) w = std::max(w, ш);
         if (!текст_.isEmpty()) width_ = std::ceil(w) * Твипов_в_пикселе;
-        height_ = std::ceil(fm.height() * строки.size()) * Твипов_в_пикселе;
     }
+    height_ = std::ceil(fm.height() * с.строки.size()) * Твипов_в_пикселе;
 }
 
-QStringList Элемент::Строки_надписи() const { return формы::Строки_надписи(текст_, шрифт_, width_, wordwrap_); }
+QStringList Элемент::Строки_надписи() const {
+    if (вид_ == Вид::Надпись) return Строки_для_рисования(false).строки;
+    return формы::Строки_надписи(текст_, шрифт_, width_, wordwrap_);
+}
 
-void Элемент::SetLeft(double v) { left_ = v; Обновить_геометрию(); }
-void Элемент::SetTop(double v) { top_ = v; Обновить_геометрию(); }
+// From how many characters a text is long.
+constexpr qsizetype Длинный_текст = 1000;
+
+const Элемент::Строки_рисунка& Элемент::Строки_для_рисования(bool с_ширинами) const {
+    if (!строки_) строки_ = std::make_unique<Строки_рисунка>();
+    Строки_рисунка& с = *строки_;
+    // A button wraps to its widget's inside, so its lines hold for one widget size.
+    const QSize размер = вид_ == Вид::Кнопка && виджет_ ? виджет_->size() : QSize();
+    if (!с.годны || с.для != размер) {
+        с.шрифт = В_шрифт(шрифт_);
+        const QFontMetricsF fm(с.шрифт);
+        с.строки = Строки_без_переноса(текст_);
+        if (вид_ == Вид::Надпись && wordwrap_) {
+            с.строки = формы::Строки_надписи(текст_, шрифт_, width_, true);
+        } else if (вид_ == Вид::Кнопка) {
+            // A caption too wide for one line goes on two or more where the button is tall enough.
+            const QSizeF внутри(размер.width() - 8, размер.height() - 6);
+            if (с.строки.size() == 1 && fm.horizontalAdvance(с.строки[0]) > внутри.width() &&
+                внутри.height() >= 2 * fm.height())
+                с.строки = Разбить_на_строки(текст_, внутри.width(), с.шрифт);
+        }
+        с.ширины.clear();
+        с.с_ширинами = false;
+        // A long text (the help's) is shaped once, not at every paint; a short one costs less shaped
+        // anew than kept.
+        с.готовые.clear();
+        if (текст_.size() >= Длинный_текст && !с.шрифт.underline())
+            for (const QString& строка : с.строки) {
+                QStaticText готовая(строка);
+                готовая.setTextFormat(Qt::PlainText);
+                готовая.prepare(QTransform(), с.шрифт);
+                с.готовые.push_back(std::move(готовая));
+            }
+        с.для = размер;
+        с.годны = true;
+    }
+    if (с_ширинами && !с.с_ширинами) {
+        const QFontMetricsF fm(с.шрифт);
+        for (const QString& строка : с.строки) с.ширины.push_back(fm.horizontalAdvance(строка));
+        с.с_ширинами = true;
+    }
+    return с;
+}
+
+void Элемент::SetLeft(double v) {
+    if (v == left_) return;
+    left_ = v;
+    Обновить_геометрию();
+}
+void Элемент::SetTop(double v) {
+    if (v == top_) return;
+    top_ = v;
+    Обновить_геометрию();
+}
 void Элемент::SetWidth(double v) {
+    if (v == width_) return;
     width_ = v;
+    if (wordwrap_) Забыть_строки();
     if (autosize_ && wordwrap_) Пересчитать_авторазмер();
     Обновить_геометрию();
 }
-void Элемент::SetHeight(double v) { height_ = v; Обновить_геометрию(); }
-void Элемент::Move(double left, double top) { left_ = left; top_ = top; Обновить_геометрию(); }
+void Элемент::SetHeight(double v) {
+    if (v == height_) return;
+    height_ = v;
+    Обновить_геометрию();
+}
+void Элемент::Move(double left, double top) {
+    if (left == left_ && top == top_) return;
+    left_ = left;
+    top_ = top;
+    Обновить_геометрию();
+}
 
 const QString& Элемент::Caption() const {
     if (вид_ == Вид::Поле && виджет_) {
@@ -259,7 +321,9 @@ void Элемент::SetCaption(const QString& v) {
         внутри::Задать_текст_поля(виджет_, v);  // Change runs through the widget's signal
         return;
     }
+    if (v == текст_) return;
     текст_ = v;
+    Забыть_строки();
     Пересчитать_авторазмер();
     Обновить_геометрию();
     if (виджет_) виджет_->update();
@@ -294,12 +358,31 @@ void Элемент::SetEnabled(bool v) {
     if (!v) экран_.Передать_фокус_дальше(this);
 }
 
-void Элемент::SetToolTipText(const QString& v) { подсказка_ = v; Обновить_виджет(); }
-void Элемент::SetForeColor(uint32_t v) { fore_ = v; Обновить_виджет(); }
-void Элемент::SetBackColor(uint32_t v) { back_ = v; Обновить_виджет(); }
-void Элемент::SetOpaque(bool v) { opaque_ = v; Обновить_виджет(); }
+// A setter that does not change the value does nothing; one that does repaints the control alone.
+void Элемент::SetToolTipText(const QString& v) {
+    if (v == подсказка_) return;
+    подсказка_ = v;
+    if (виджет_) виджет_->setToolTip(v);
+}
+void Элемент::SetForeColor(uint32_t v) {
+    if (v == fore_) return;
+    fore_ = v;
+    Обновить_виджет();
+}
+void Элемент::SetBackColor(uint32_t v) {
+    if (v == back_) return;
+    back_ = v;
+    Обновить_виджет();
+}
+void Элемент::SetOpaque(bool v) {
+    if (v == opaque_) return;
+    opaque_ = v;
+    Обновить_виджет();
+}
 void Элемент::SetFont(const Шрифт& v) {
+    if (v.Name == шрифт_.Name && v.Size == шрифт_.Size && v.Bold == шрифт_.Bold && v.Underline == шрифт_.Underline) return;
     шрифт_ = v;
+    Забыть_строки();
     Пересчитать_авторазмер();
     Обновить_геометрию();
     Обновить_виджет();
@@ -308,6 +391,7 @@ void Элемент::SetFontSize(double pt) { Шрифт ш = шрифт_; ш.Si
 void Элемент::SetFontBold(bool v) { Шрифт ш = шрифт_; ш.Bold = v; SetFont(ш); }
 
 void Элемент::SetPicture(std::shared_ptr<Изображение> v) {
+    if (v == рисунок_) return;
     рисунок_ = std::move(v);
     if (рисунок_ && !stretch_) {
         width_ = рисунок_->Ширина();
@@ -471,7 +555,7 @@ void Приложение::На_передний(Экран& экран) {
     стопка_.erase(std::remove(стопка_.begin(), стопка_.end(), &экран), стопка_.end());
     стопка_.push_back(&экран);
     экран.Виджет()->raise();
-    if (auto* индикатор = окно_->findChild<QWidget*>(QStringLiteral("индикатор_раскладки"))) индикатор->raise();
+    if (поверх_) поверх_->raise();
     экран.Синхронизировать_фокус();
     if (экран.Activate) экран.Activate();
 }
@@ -491,6 +575,25 @@ void Приложение::Сообщить(const QString& текст) {
     последнее_сообщение_ = текст;
     if (При_сообщении) При_сообщении(текст);
     else QMessageBox::information(окно_, QStringLiteral("Ортивел по информатике"), текст);
+}
+
+void Приложение::После_первого_кадра(std::function<void()> что) {
+    if (кадр_был_ || !окно_ || !окно_->isVisible()) {
+        что();
+        return;
+    }
+    после_кадра_.push_back(std::move(что));
+}
+
+void Приложение::Кадр_нарисован() {
+    if (кадр_был_) return;
+    кадр_был_ = true;
+    // After this paint, once the frame has gone out.
+    QTimer::singleShot(0, [this] {
+        auto ждут = std::move(после_кадра_);
+        после_кадра_.clear();
+        for (auto& что : ждут) что();
+    });
 }
 
 void Приложение::Сбросить() {

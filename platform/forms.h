@@ -8,7 +8,9 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QPointer>
+#include <QStaticText>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -57,6 +59,13 @@ public:
     virtual double Ширина() const = 0;   // natural size, twips
     virtual double Высота() const = 0;
     virtual void Нарисовать(QPainter& p, const QRectF& куда) const = 0;
+    // Whether a control keeps the picture drawn once at its shown size (a costly drawing, such as
+    // an SVG file) rather than drawing it at every paint; a picture whose first drawing takes
+    // long is kept so too.
+    virtual bool Хранить_растр() const { return false; }
+    // The picture already drawn at `размер` pixels (an image made with the assets), or a null
+    // image: a control shows that as it is.
+    virtual QImage Готовый_растр(QSize) const { return {}; }
 };
 // An SVG or PNG file from the program's resources (":/...") or the file system.
 std::shared_ptr<Изображение> Картинка_из_файла(const QString& путь);
@@ -232,12 +241,29 @@ public:
     // Lines of the caption as they are drawn (labels), for tests.
     QStringList Строки_надписи() const;
 
+    // What a label or button draws, laid out when its text, font or size change and kept, so that
+    // a paint only draws: the lines, each line's width in pixels (measured only when asked for:
+    // a label aligned left draws without them), the font.
+    struct Строки_рисунка {
+        QStringList строки;
+        std::vector<double> ширины;
+        bool с_ширинами = false;
+        std::vector<QStaticText> готовые;  // a long text's lines, shaped once
+        QFont шрифт;
+        bool годны = false;
+        QSize для;  // a button's lines are for this widget size
+    };
+    const Строки_рисунка& Строки_для_рисования(bool с_ширинами = true) const;
+
     // Called by the widgets.
     void На_изменение_текста(const QString& новый);
     void Обновить_виджет();
 
 private:
     friend class Экран;
+    void Забыть_строки() {
+        if (строки_) строки_->годны = false;
+    }
     void Пересчитать_авторазмер();
     void Обновить_геометрию();
     void Обновить_доступность();
@@ -264,6 +290,7 @@ private:
     bool заливка_;
     bool рамка_фокуса_;
     QPointer<QWidget> виджет_;
+    mutable std::unique_ptr<Строки_рисунка> строки_;  // made when first drawn or measured
 };
 
 // ---- A screen ----
@@ -389,6 +416,16 @@ public:
     // Drops every screen and registration (tests start each case afresh).
     void Сбросить();
 
+    // A widget of the window kept in front of every screen (the layout indicator).
+    void Держать_поверх(QWidget* виджет) { поверх_ = виджет; }
+
+    // Runs `что` once the program's window has drawn its first frame, so that the start pays
+    // only for what the first screen shows; at once when no frame is awaited (the window is not
+    // shown, or has drawn already).
+    void После_первого_кадра(std::function<void()> что);
+    // Called by the widgets when they have drawn.
+    void Кадр_нарисован();
+
 private:
     Приложение();
     ~Приложение();
@@ -400,6 +437,9 @@ private:
     std::vector<Экран*> стопка_;
     bool завершено_ = false;
     QString последнее_сообщение_;
+    QPointer<QWidget> поверх_;
+    bool кадр_был_ = false;
+    std::vector<std::function<void()>> после_кадра_;
 };
 
 // Shorthand for the screens: Screens("ЛО") is the screen of that name.

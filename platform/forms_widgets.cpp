@@ -8,11 +8,13 @@
 #include "platform/wrap.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QValidator>
 #include <algorithm>
 #include <cmath>
@@ -46,32 +48,43 @@ void Рельеф(QPainter& p, const QRect& r, bool нажата) {
     }
 }
 
-void Текст_строками(QPainter& p, const QRectF& r, const QStringList& строки, Выравнивание в,
+// Lines laid out before (with their widths, a long text's shaped), one under another from the top
+// of `r`, or centred in it.
+void Текст_строками(QPainter& p, const QRectF& r, const Элемент::Строки_рисунка& с, Выравнивание в,
                     bool по_вертикали_центр, bool доступен, const QColor& цвет) {
-    const QFontMetricsF fm(p.font());
+    p.setFont(с.шрифт);
+    const QFontMetricsF fm(с.шрифт);
     const double lh = fm.height();
     double y = r.top();
-    if (по_вертикали_центр) y = r.top() + (r.height() - lh * строки.size()) / 2;
-    for (const QString& с : строки) {
+    if (по_вертикали_центр) y = r.top() + (r.height() - lh * с.строки.size()) / 2;
+    for (std::size_t i = 0; i < std::size_t(с.строки.size()); ++i) {
         // A label draws only whole lines: a line that would be cut through is left out.
         if (!по_вертикали_центр && y > r.top() && y + lh > r.bottom() + 1) break;
-        const double w = fm.horizontalAdvance(с);
         double x = r.left();
+        const double w = в == Выравнивание::Слева ? 0 : с.ширины[i];
         if (в == Выравнивание::По_центру) x = r.left() + (r.width() - w) / 2;
         else if (в == Выравнивание::Справа) x = r.right() - w;
-        const QPointF место(x, y + fm.ascent());
+        const auto нарисовать = [&](QPointF место) {
+            if (i < с.готовые.size()) p.drawStaticText(место, с.готовые[i]);
+            else p.drawText(место + QPointF(0, fm.ascent()), с.строки[int(i)]);
+        };
+        const QPointF место(x, y);
         if (доступен) {
             p.setPen(цвет);
-            p.drawText(место, с);
+            нарисовать(место);
         } else {
             p.setPen(QColor(255, 255, 255));
-            p.drawText(место + QPointF(1, 1), с);
+            нарисовать(место + QPointF(1, 1));
             p.setPen(QColor(160, 160, 160));
-            p.drawText(место, с);
+            нарисовать(место);
         }
         y += lh;
     }
 }
+
+// A picture that takes longer than this to draw is kept drawn, like a file's: repainting a screen
+// must stay well within a frame.
+constexpr qint64 Долгое_рисование_нс = 300'000;
 
 class Виджет_элемента : public QWidget {
 public:
@@ -117,14 +130,9 @@ protected:
             p.setPen(Qt::black);
             p.drawRect(r.adjusted(0, 0, -1, -1));
             Рельеф(p, r.adjusted(1, 1, -2, -2), нажата_);
-            p.setFont(В_шрифт(э_.Font()));
-            const QFontMetricsF fm(p.font());
             const QRectF внутри = QRectF(r).adjusted(4, 3, -4, -3);
-            QStringList строки = Строки_без_переноса(э_.Caption());
-            if (строки.size() == 1 && fm.horizontalAdvance(строки[0]) > внутри.width() && внутри.height() >= 2 * fm.height())
-                строки = Разбить_на_строки(э_.Caption(), внутри.width(), [&](const QString& s) { return fm.horizontalAdvance(s); });
-            Текст_строками(p, внутри.translated(нажата_ ? 1 : 0, нажата_ ? 1 : 0), строки, Выравнивание::По_центру, true,
-                           доступен, В_цвет(э_.ForeColor()));
+            Текст_строками(p, внутри.translated(нажата_ ? 1 : 0, нажата_ ? 1 : 0), э_.Строки_для_рисования(),
+                           Выравнивание::По_центру, true, доступен, В_цвет(э_.ForeColor()));
             if (э_.Screen().Фокус() == &э_ && доступен && э_.Рамка_фокуса()) {
                 QPen пунктир(Qt::black, 1, Qt::DotLine);
                 p.setPen(пунктир);
@@ -138,15 +146,28 @@ protected:
                 p.setPen(Qt::black);
                 p.drawRect(r.adjusted(0, 0, -1, -1));
             }
-            p.setFont(В_шрифт(э_.Font()));
             p.setClipRect(r);
-            Текст_строками(p, QRectF(r), э_.Строки_надписи(), э_.Alignment(), false, доступен, В_цвет(э_.ForeColor()));
+            Текст_строками(p, QRectF(r), э_.Строки_для_рисования(э_.Alignment() != Выравнивание::Слева), э_.Alignment(),
+                           false, доступен, В_цвет(э_.ForeColor()));
             break;
         }
         case Вид::Рисунок: {
             // A picture at its natural size fills its control, which has that size in whole
             // pixels: its edges then fall on pixel edges and stay crisp.
-            if (auto к = э_.Picture()) к->Нарисовать(p, QRectF(r));
+            // A costly picture (a file's, or one whose drawing took long) is kept drawn.
+            if (auto к = э_.Picture()) {
+                if (к->Хранить_растр() || (растр_ && растр_->долгий == к)) {
+                    p.drawPixmap(0, 0, Растр(к, r.size()));
+                } else {
+                    QElapsedTimer часы;
+                    часы.start();
+                    к->Нарисовать(p, QRectF(r));
+                    if (часы.nsecsElapsed() > Долгое_рисование_нс) {
+                        if (!растр_) растр_ = std::make_unique<Хранимый_растр>();
+                        растр_->долгий = к;
+                    }
+                }
+            }
             if (э_.border_есть()) {
                 p.setPen(Qt::black);
                 p.drawRect(r.adjusted(0, 0, -1, -1));
@@ -156,17 +177,17 @@ protected:
         case Вид::Рамка: {
             p.fillRect(r, В_цвет(э_.BackColor()));
             if (э_.border_есть()) {
-                p.setFont(В_шрифт(э_.Font()));
-                const QFontMetricsF fm(p.font());
+                const Элемент::Строки_рисунка& с = э_.Строки_для_рисования();
+                const QFontMetricsF fm(с.шрифт);
                 const int верх = э_.Caption().isEmpty() ? 0 : int(fm.height() / 2);
                 p.setPen(QColor(160, 160, 160));
                 p.drawRect(r.adjusted(0, верх, -2, -2));
                 p.setPen(Qt::white);
                 p.drawRect(r.adjusted(1, верх + 1, -1, -1));
                 if (!э_.Caption().isEmpty()) {
-                    const QRectF место(8, 0, fm.horizontalAdvance(э_.Caption()) + 4, fm.height());
+                    const QRectF место(8, 0, с.ширины[0] + 4, fm.height());
                     p.fillRect(место, В_цвет(э_.BackColor()));
-                    Текст_строками(p, место.adjusted(2, 0, 0, 0), {э_.Caption()}, Выравнивание::Слева, false, доступен,
+                    Текст_строками(p, место.adjusted(2, 0, 0, 0), с, Выравнивание::Слева, false, доступен,
                                    В_цвет(э_.ForeColor()));
                 }
             }
@@ -196,8 +217,40 @@ protected:
     }
 
 private:
+    // The picture drawn once at the control's size, drawn anew only when the size or the picture
+    // changes.
+    const QPixmap& Растр(const std::shared_ptr<Изображение>& к, QSize размер) {
+        if (!растр_) растр_ = std::make_unique<Хранимый_растр>();
+        Хранимый_растр& х = *растр_;
+        const qreal dpr = devicePixelRatioF();
+        if (х.для != к || х.растр.size() != размер * dpr || х.растр.devicePixelRatio() != dpr) {
+            if (dpr == 1) {
+                QImage готовый = к->Готовый_растр(размер);
+                if (!готовый.isNull()) {
+                    х.растр = QPixmap::fromImage(std::move(готовый));
+                    х.для = к;
+                    return х.растр;
+                }
+            }
+            х.растр = QPixmap(размер * dpr);
+            х.растр.setDevicePixelRatio(dpr);
+            х.растр.fill(Qt::transparent);
+            QPainter p(&х.растр);
+            к->Нарисовать(p, QRectF(QPointF(0, 0), QSizeF(размер)));
+            х.для = к;
+        }
+        return х.растр;
+    }
+
     Элемент& э_;
     bool нажата_ = false;
+    // A picture kept drawn (pictures only have one).
+    struct Хранимый_растр {
+        QPixmap растр;
+        std::shared_ptr<Изображение> для;     // the picture drawn in it
+        std::shared_ptr<Изображение> долгий;  // a picture whose drawing took long
+    };
+    std::unique_ptr<Хранимый_растр> растр_;
 };
 
 // A text box holds only what the code page has: whatever else comes in (pasted, set) is dropped.
@@ -282,6 +335,7 @@ protected:
     void mouseMoveEvent(QMouseEvent*) override {
         if (!Завершено() && э_.MouseMove) э_.MouseMove();
     }
+    void paintEvent(QPaintEvent*) override { Приложение::Текущее().Кадр_нарисован(); }
 
 private:
     Экран& э_;

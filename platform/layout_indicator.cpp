@@ -1,15 +1,19 @@
 #include "platform/layout_indicator.h"
 
+#include "platform/forms.h"
 #include "platform/keyboard_layout.h"
 
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
 
 namespace формы {
 
 namespace {
 
+// Drawn by itself, in the look of a small rounded badge: a style sheet would make the start load
+// Qt's style-sheet machinery for this one widget.
 class Индикатор : public QLabel {
 public:
     explicit Индикатор(QWidget* окно) : QLabel(окно) {
@@ -17,13 +21,24 @@ public:
         setAlignment(Qt::AlignCenter);
         setFocusPolicy(Qt::NoFocus);
         setToolTip(QStringLiteral("Раскладка клавиатуры в программе (щелчок переключает)"));
-        setStyleSheet(QStringLiteral("QLabel { background: #1f3f8f; color: white; font: bold 11px 'Liberation Sans';"
-                                     " border: 1px solid white; border-radius: 3px; }"));
+        QFont шрифт(QStringLiteral("Liberation Sans"));
+        шрифт.setPixelSize(11);
+        шрифт.setBold(true);
+        setFont(шрифт);
         resize(30, 18);
     }
 
 protected:
     void mousePressEvent(QMouseEvent*) override { Раскладка::Текущая().Переключить(); }
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(Qt::white, 1));
+        p.setBrush(QColor(0x1f, 0x3f, 0x8f));
+        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+        p.setPen(Qt::white);
+        p.drawText(rect(), Qt::AlignCenter, text());
+    }
 };
 
 }  // namespace
@@ -31,6 +46,7 @@ protected:
 QLabel* Индикатор_раскладки(QWidget* окно, int ширина, int высота) {
     auto* индикатор = окно->findChild<QLabel*>(QStringLiteral("индикатор_раскладки"), Qt::FindDirectChildrenOnly);
     if (!индикатор) индикатор = new Индикатор(окно);
+    Приложение::Текущее().Держать_поверх(индикатор);
     QPointer<QLabel> п(индикатор);
     auto показать = [п](bool русская) {
         if (п) п->setText(русская ? QStringLiteral("RU") : QStringLiteral("EN"));

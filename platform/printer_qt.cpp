@@ -1,15 +1,15 @@
-// Printing the results on A5 paper through Qt PrintSupport. A line wider than the page wraps
-// onto the next line, and the text runs on to further pages when one is full. Where no printer
-// is installed, the page goes into a PDF file in the documents folder instead.
+// Printing the results on A5 paper: on the system's printer through the printing plugin (Qt
+// PrintSupport, loaded at the first page), or, where no printer is installed, into a PDF file in
+// the documents folder. A line wider than the page wraps onto the next line, and the text runs on
+// to further pages when one is full.
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
 #include <QPageSize>
 #include <QPainter>
+#include <QPageLayout>
 #include <QPdfWriter>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QStandardPaths>
 #include <QTextLayout>
 #include <QTextOption>
@@ -20,6 +20,7 @@
 #include <unistd.h>
 
 #include "platform/file_write.h"
+#include "platform/plugins/plugin.h"
 #include "platform/services.h"
 
 namespace формы {
@@ -119,17 +120,14 @@ public:
     }
 
 private:
-    // The PDF of the page, as the printer would lay it out on A5.
+    // The PDF of the page, as a printer lays it out on A5 (1200 dpi, margins of 10 points).
     static bool Составить(const QStringList& строки, QByteArray& pdf) {
-        QPrinter образец(QPrinter::HighResolution);
-        образец.setOutputFormat(QPrinter::PdfFormat);
-        образец.setPageSize(QPageSize(QPageSize::A5));
-
         QBuffer буфер(&pdf);
         буфер.open(QIODevice::WriteOnly);
         QPdfWriter писатель(&буфер);
-        писатель.setResolution(образец.resolution());
-        писатель.setPageLayout(образец.pageLayout());
+        писатель.setResolution(1200);
+        писатель.setPageLayout(QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+                                           QPageLayout::Point));
         писатель.setTitle(Имя_документа);
         QPainter кисть;
         if (!кисть.begin(&писатель)) return false;
@@ -147,23 +145,28 @@ private:
 class Системный_принтер : public Печатающее_устройство {
 public:
     Итог_печати Напечатать(const QStringList& строки) override {
-        const QPrinterInfo сведения = QPrinterInfo::defaultPrinter();
-        if (сведения.isNull()) return Печать_в_PDF({}, {}).Напечатать(строки);
-
-        QPrinter принтер(сведения, QPrinter::HighResolution);
-        принтер.setPageSize(QPageSize(QPageSize::A5));
-        принтер.setDocName(Имя_документа);
-        const QString имя = сведения.printerName();
-        QPainter кисть;
-        if (!кисть.begin(&принтер))
+        // Without the plugin (or a printer) the page goes into a PDF file, as with no printer.
+        if (!печать_) {
+            const auto создать = reinterpret_cast<Создать_печать>(Вход_модуля(QStringLiteral("print"), Вход_печати));
+            if (создать) печать_.reset(создать());
+        }
+        const QString имя = печать_ ? печать_->Принтер() : QString();
+        if (имя.isEmpty()) return Печать_в_PDF({}, {}).Напечатать(строки);
+        const auto вывести = [&](QPainter& кисть, QPaintDevice* устройство, const QRectF& поле,
+                                 const std::function<bool()>& новая_страница) {
+            return Вывести_строки(кисть, устройство, поле, новая_страница, строки);
+        };
+        switch (печать_->Напечатать(Имя_документа, вывести)) {
+        case Системная_печать::Итог::Напечатано: return {true, {}};
+        case Системная_печать::Итог::Не_начать:
             return {false, QStringLiteral("Не удалось начать печать на принтере «%1»").arg(имя), true};
-        const bool вышло = Вывести_строки(кисть, &принтер, принтер.pageRect(QPrinter::DevicePixel),
-                                          [&] { return принтер.newPage(); }, строки);
-        кисть.end();
-        if (!вышло || принтер.printerState() == QPrinter::Error)
-            return {false, QStringLiteral("Не удалось напечатать результаты на принтере «%1»").arg(имя), true};
-        return {true, {}};
+        case Системная_печать::Итог::Не_напечатать: break;
+        }
+        return {false, QStringLiteral("Не удалось напечатать результаты на принтере «%1»").arg(имя), true};
     }
+
+private:
+    std::unique_ptr<Системная_печать> печать_;
 };
 
 }  // namespace

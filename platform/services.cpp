@@ -1,6 +1,11 @@
 // The program-wide set of services, the clock and the random generators.
 #include "platform/services.h"
 
+#include "platform/forms.h"
+#include "platform/plugins/plugin.h"
+
+#include <QCoreApplication>
+#include <QFile>
 #include <QRandomGenerator>
 #include <QTime>
 
@@ -51,7 +56,59 @@ private:
     quint64 состояние_;
 };
 
+QString Ресурс_звука(const QString& имя) { return QStringLiteral(":/assets/sounds/%1.wav").arg(имя); }
+
+// Sound cues through the sound plugin (Qt Multimedia), loaded at the first cue; a cue asked for
+// before the program's first frame (the start cue) plays once that frame is drawn, so the start
+// does not wait for the audio stack. ORTIVEL_SILENT=1 keeps it silent and loads nothing.
+class Звук_Qt : public Источник_звука {
+public:
+    Звук_Qt() : тихо_(qEnvironmentVariable("ORTIVEL_SILENT") == QLatin1String("1")), с_(std::make_shared<Состояние>()) {}
+
+    void Играть(const QString& имя) override {
+        if (тихо_ || !QCoreApplication::instance()) return;
+        Состояние& с = *с_;
+        с.ждёт = Файл_звука(имя);
+        if (с.проигрыватель || с.нет_модуля) {
+            Сыграть(с);
+            return;
+        }
+        if (с.загрузка_ждёт) return;
+        с.загрузка_ждёт = true;
+        Приложение::Текущее().После_первого_кадра([слабое = std::weak_ptr<Состояние>(с_)] {
+            if (auto с = слабое.lock()) Сыграть(*с);
+        });
+    }
+
+private:
+    struct Состояние {
+        std::unique_ptr<Проигрыватель_файлов> проигрыватель;
+        bool нет_модуля = false, загрузка_ждёт = false;
+        QString ждёт;  // the cue to play
+    };
+    static void Сыграть(Состояние& с) {
+        if (!с.проигрыватель && !с.нет_модуля) {
+            const auto создать = reinterpret_cast<Создать_проигрыватель>(Вход_модуля(QStringLiteral("sound"), Вход_проигрывателя));
+            if (создать) с.проигрыватель.reset(создать());
+            с.нет_модуля = !с.проигрыватель;  // no plugin: silence, as without an audio device
+        }
+        if (с.проигрыватель && !с.ждёт.isEmpty()) с.проигрыватель->Играть(с.ждёт);
+        с.ждёт.clear();
+    }
+
+    bool тихо_;
+    std::shared_ptr<Состояние> с_;
+};
+
 }  // namespace
+
+QString Файл_звука(const QString& имя) {
+    const QString файл = Ресурс_звука(имя);
+    if (!имя.isEmpty() && !имя.contains(QLatin1Char('/')) && QFile::exists(файл)) return файл;
+    return Ресурс_звука(QStringLiteral("default"));
+}
+
+std::unique_ptr<Источник_звука> Создать_звук_Qt() { return std::make_unique<Звук_Qt>(); }
 
 Заданный_случай::Заданный_случай(quint32 зерно) { Задать_зерно(зерно); }
 

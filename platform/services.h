@@ -131,7 +131,8 @@ void Звук(const QString& имя);
 // The set in place before Установить_настоящие_службы: recording sound, journal and printer,
 // the system clock and a real random source.
 Набор_служб Записывающие_службы();
-// Cue files from the resources ":/assets/sounds/<name>.wav"; ORTIVEL_SILENT=1 keeps it silent.
+// Cue files from the resources ":/assets/sounds/<name>.wav", played by the sound plugin, loaded
+// at the first cue (after the program's first frame); ORTIVEL_SILENT=1 keeps it silent.
 std::unique_ptr<Источник_звука> Создать_звук_Qt();
 // The resource file a cue name plays: its own file, or the default cue's file for an unknown name.
 QString Файл_звука(const QString& имя);

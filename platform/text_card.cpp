@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <optional>
 
@@ -94,6 +95,7 @@ struct Раскладка {
     double отступ = 0;
     QSizeF внутри;         // the inner rect
     double высота = 0;     // of the laid-out content
+    double ширина = 0;     // of its widest line or table
     bool помещается = true;
     bool шире = false;     // something is wider than the card (rather than too tall)
     int строк = 0;         // lines of text as laid out
@@ -258,6 +260,7 @@ struct Таблица_при {
     Текст выше = Разложить_строки(с.выше, шрифт, цвет, W, выравнивание, перенос);
     Текст ниже = Разложить_строки(с.ниже, шрифт, цвет, W, выравнивание, перенос);
     р.шире = выше.шире || ниже.шире;
+    р.ширина = std::max(выше.ширина, ниже.ширина);
     double y = выше.высота;
     выше.Отдать(р.абзацы);
 
@@ -280,6 +283,7 @@ struct Таблица_при {
         т.Размеры(std::ceil(em * 0.5), std::ceil(em * 0.15), метрики.lineSpacing());
         if (т.ширина > W + 0.01) т.Размеры(std::max(2.0, std::ceil(em * 0.22)), std::ceil(em * 0.15), метрики.lineSpacing());
         if (т.ширина > W + 0.01) р.шире = true;
+        р.ширина = std::max(р.ширина, т.ширина);
         if (растянуть_ряды) {
             const double свободно = внутри.height() - выше.высота - промежутки - ниже.высота - т.высота;
             const double ряды = т.высота - т.толщина * double(т.высоты.size() + 1);
@@ -353,50 +357,69 @@ struct Таблица_при {
         р.отступ = отступ;
         return р;
     };
-    // The largest of `размеры` (ascending) that `годится`, given that the first one does (its
-    // layout is `годная`) and that a size that does not does not either at any larger one: found
-    // by halving.
-    auto наибольший = [&](const std::vector<double>& размеры, Раскладка годная, auto годится) {
-        std::size_t а = 0, б = размеры.size() - 1;  // размеры[а] is good; the answer lies in [а, б]
-        while (а < б) {
-            const std::size_t k = (а + б + 1) / 2;
-            Раскладка р = при(размеры[k]);
-            if (годится(р)) {
-                а = k;
-                годная = std::move(р);
-            } else {
-                б = k - 1;
-            }
-        }
-        return годная;
-    };
     const double кегль = с_кегля;
     Раскладка своя = при(кегль);
-    Раскладка итог;
+    // The text grows and shrinks nearly in proportion: the size at which it would just fill the
+    // card is the first guess, and a size or two around it, or halving, settle it.
+    const double доля = std::min(своя.ширина > 0 ? внутри.width() / своя.ширина : 1e9,
+                                 своя.высота > 0 ? внутри.height() / своя.высота : 1e9);
+    const double догадка = кегль * доля;
+    std::vector<double> размеры;  // ascending
+    std::function<bool(const Раскладка&)> годится;
     if (своя.помещается) {
         // Grows in half points while it fits and breaks no further line.
-        std::vector<double> размеры{кегль};
-        for (double k = кегль + 0.5; k <= до_кегля + 1e-9; k += 0.5) размеры.push_back(k);
-        const int строк = своя.строк;
-        итог = наибольший(размеры, std::move(своя), [строк](const Раскладка& р) { return р.помещается && р.строк <= строк; });
+        for (double k = кегль; k <= до_кегля + 1e-9; k += 0.5) размеры.push_back(k);
+        годится = [строк = своя.строк](const Раскладка& р) { return р.помещается && р.строк <= строк; };
     } else {
         // Shrinks in half points to the largest size that fits, down to 7 points.
         const double низ = std::min(Наименьший_кегль, кегль);
-        Раскладка самая_малая = при(низ);
-        if (!самая_малая.помещается) {
-            // Even the smallest size is too big: words may be broken now, and what still does
-            // not fit is cut off at the bottom.
-            return при(низ, QTextOption::WrapAtWordBoundaryOrAnywhere);
-        }
-        std::vector<double> размеры;
         for (double k = кегль - 0.5; k > низ + 1e-9; k -= 0.5) размеры.push_back(k);
         размеры.push_back(низ);
         std::reverse(размеры.begin(), размеры.end());
-        итог = наибольший(размеры, std::move(самая_малая), [](const Раскладка& р) { return р.помещается; });
+        годится = [](const Раскладка& р) { return р.помещается; };
     }
+    // The largest good size lies between `годный` (good, or -1) and `негодный` (not good, or past
+    // the end); whether the one just above it is too wide is kept for a table.
+    int годный = -1, негодный = int(размеры.size());
+    std::optional<Раскладка> лучшая;
+    bool выше_шире = false;
+    auto проверить = [&](int i) {
+        Раскладка р = при(размеры[i]);
+        if (годится(р)) {
+            годный = i;
+            лучшая = std::move(р);
+        } else {
+            негодный = i;
+            выше_шире = р.шире;
+        }
+        return i == годный;
+    };
+    if (своя.помещается) {
+        годный = 0;
+        лучшая = std::move(своя);
+    } else {
+        выше_шире = своя.шире;  // the written size itself lies just past the end
+    }
+    int i = 0;
+    while (i + 1 < int(размеры.size()) && размеры[i + 1] <= догадка + 1e-9) ++i;
+    if (i > годный && i < негодный) {
+        if (проверить(i)) {
+            if (i + 1 < негодный) проверить(i + 1);
+        } else if (i - 1 > годный) {
+            проверить(i - 1);
+        }
+    }
+    while (негодный - годный > 1) проверить((годный + негодный + 1) / 2);
+    // Even the smallest size is too big: words may be broken now, and what still does not fit is
+    // cut off at the bottom.
+    if (!лучшая) return при(размеры.front(), QTextOption::WrapAtWordBoundaryOrAnywhere);
     // A table held down by its width takes the height left in the card for its rows.
-    if (!с.таблица.empty() && при(итог.кегль + 0.5).шире) return при(итог.кегль, QTextOption::WordWrap, true);
-    return итог;
+    if (!с.таблица.empty()) {
+        if (негодный >= int(размеры.size()) && годный == int(размеры.size()) - 1 && лучшая->кегль >= кегль)
+            выше_шире = при(лучшая->кегль + 0.5).шире;
+        if (выше_шире) return при(лучшая->кегль, QTextOption::WordWrap, true);
+    }
+    return std::move(*лучшая);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -410,19 +433,25 @@ public:
     double Ширина() const override { return ширина_; }
     double Высота() const override { return высота_; }
 
+    // The layout for a size, made when first asked for and kept for the last two sizes (a card is
+    // drawn at one size, its control's): the size chosen at the natural size is kept as a number.
     std::shared_ptr<const Раскладка> Раскладка_для(QSizeF размер) const {
         std::lock_guard замок(замок_);
         for (const auto& [r, раскладка] : кэш_)
             if (r == размер) return раскладка;
         const QSizeF естественный(ширина_ / Твипов_в_пикселе, высота_ / Твипов_в_пикселе);
-        if (!естественная_)
-            естественная_ = std::make_shared<const Раскладка>(Подобрать(содержимое_, оформление_, естественный, естественный,
-                                                                         оформление_.кегль, оформление_.наибольший_кегль));
-        if (размер == естественный) return естественная_;
-        const double свой = естественная_->кегль > 0 ? естественная_->кегль : оформление_.кегль;
-        auto раскладка = std::make_shared<const Раскладка>(Подобрать(содержимое_, оформление_, естественный, размер, свой, свой));
+        std::shared_ptr<const Раскладка> раскладка;
+        if (естественный_кегль_ < 0 || размер == естественный) {
+            auto своя = std::make_shared<const Раскладка>(Подобрать(содержимое_, оформление_, естественный, естественный,
+                                                                     оформление_.кегль, оформление_.наибольший_кегль));
+            естественный_кегль_ = своя->кегль > 0 ? своя->кегль : оформление_.кегль;
+            if (размер == естественный) раскладка = std::move(своя);
+        }
+        if (!раскладка)
+            раскладка = std::make_shared<const Раскладка>(
+                Подобрать(содержимое_, оформление_, естественный, размер, естественный_кегль_, естественный_кегль_));
         кэш_.emplace_back(размер, раскладка);
-        if (кэш_.size() > 4) кэш_.pop_front();
+        if (кэш_.size() > 2) кэш_.pop_front();
         return раскладка;
     }
 
@@ -508,7 +537,7 @@ private:
     Содержимое_карточки содержимое_;
     Оформление_карточки оформление_;
     mutable std::mutex замок_;
-    mutable std::shared_ptr<const Раскладка> естественная_;
+    mutable double естественный_кегль_ = -1;  // the size chosen at the natural size, once known
     mutable std::deque<std::pair<QSizeF, std::shared_ptr<const Раскладка>>> кэш_;
 };
 

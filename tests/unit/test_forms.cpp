@@ -5,10 +5,12 @@
 #include "templates/card.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <gtest/gtest.h>
+#include <random>
 
 using namespace формы;
 
@@ -54,6 +56,121 @@ INSTANTIATE_TEST_SUITE_P(
         // Trailing blanks of the last line stay (they count for a centred or sized label).
         Случай_переноса{" ab ", 10, {" ab "}}),
     [](const ::testing::TestParamInfo<Случай_переноса>& info) { return "n" + std::to_string(info.index); });
+
+// The rule itself, line by line: a line takes the next run of blanks or characters while the
+// line with it, measured whole, fits; blanks that do not fit end the line and are swallowed; a
+// word wider than a line is cut. The breaker must break exactly so, measuring far less.
+QStringList Перенос_по_правилу(const QString& абзац, double ширина, const std::function<double(const QString&)>& мера) {
+    QStringList куски, строки;
+    const auto пробел = [](QChar c) { return c == u' ' || c == u'\t'; };
+    for (qsizetype i = 0, начало = 0; i <= абзац.size(); ++i)
+        if (i == абзац.size() || (i > начало && пробел(абзац[i]) != пробел(абзац[начало]))) {
+            if (i > начало) куски << абзац.mid(начало, i - начало);
+            начало = i;
+        }
+    const auto без_хвоста = [&](QString с) {
+        while (!с.isEmpty() && пробел(с.back())) с.chop(1);
+        return с;
+    };
+    QString строка;
+    bool после_переноса = false;
+    for (qsizetype i = 0; i < куски.size(); ++i) {
+        QString кусок = куски[i];
+        if (пробел(кусок[0]) && строка.isEmpty() && после_переноса) continue;
+        if (мера(строка + кусок) <= ширина) {
+            строка += кусок;
+        } else if (пробел(кусок[0])) {
+            if (!строка.isEmpty()) строки << без_хвоста(строка);
+            строка.clear();
+            после_переноса = true;
+        } else if (!без_хвоста(строка).isEmpty()) {
+            строки << без_хвоста(строка);
+            строка.clear();
+            после_переноса = true;
+            --i;
+        } else {
+            строка.clear();
+            while (!кусок.isEmpty()) {
+                int n = 1;
+                while (n < кусок.size() && мера(кусок.left(n + 1)) <= ширина) ++n;
+                if (n == кусок.size()) {
+                    строка = кусок;
+                    break;
+                }
+                строки << кусок.left(n);
+                кусок = кусок.mid(n);
+                после_переноса = true;
+            }
+        }
+    }
+    строки << строка;
+    return строки;
+}
+
+TEST(Перенос_строк, КакПоПравилуИЛинейно) {
+    // A measure like a real font's: letters of several widths, a pair that always kerns, a pair
+    // that kerns alone but not inside a longer text (as shaping splits Latin from Cyrillic), and
+    // tabs that reach to the next stop.
+    long измерено = 0;
+    const auto мера = [&](const QString& s) {
+        измерено += s.size();
+        double w = 0;
+        for (qsizetype i = 0; i < s.size(); ++i) {
+            if (s[i] == u'\t') {
+                w = (std::floor(w / 4) + 1) * 4;
+                continue;
+            }
+            w += s[i] == u'i' ? 0.45 : s[i] == u'W' ? 1.6 : s[i] == u' ' ? 0.55 : 1.0;
+            if (i > 0 && s[i - 1] == u'A' && s[i] == u'V') w -= 0.2;
+            if (s.size() == 2 && s[0] == u' ' && s[1] == u'A') w -= 0.3;
+        }
+        return w;
+    };
+    std::mt19937 случай(11);
+    const QString буквы = QStringLiteral("aiWAV    \t");
+    for (int k = 0; k < 400; ++k) {
+        QString текст;
+        const int длина = 1 + int(случай() % 160);
+        for (int i = 0; i < длина; ++i) текст += буквы[int(случай() % буквы.size())];
+        const double ширина = 0.5 + (случай() % 400) / 10.0;
+        SCOPED_TRACE(("\"" + текст + "\" in " + QString::number(ширина)).toStdString());
+        EXPECT_EQ(Разбить_на_строки(текст, ширина, мера), Перенос_по_правилу(текст, ширина, мера));
+    }
+    // The measuring grows with the text, not with the square of its lines: a line of a thousand
+    // words is not measured again for every word it takes.
+    for (const double ширина : {1e9, 3000.0, 300.0}) {
+        QString текст;
+        for (int i = 0; i < 200; ++i) текст += QStringLiteral("Aiaa aWVa  ai AVAi aaWa ");
+        измерено = 0;
+        Разбить_на_строки(текст, ширина, мера);
+        EXPECT_LT(измерено, 4 * текст.size()) << ширина;
+    }
+}
+
+TEST(Перенос_строк, РеальнымШрифтомКакПоПравилу) {
+    // With the program's fonts the breaker sums characters' advances and measures a line whole only
+    // near its width; it must still break where measuring every line whole does: by the hinted
+    // width where the line ends in blanks, by the larger of the hinted and the drawn otherwise.
+    const QString текст = QStringLiteral(
+        "   \"Ортивел по информатике\" — контролирующая и обучающая программа (ЕГЭ) для выпускников: "
+        "AV Ty «Тест» 2005, 2006, 2007 и 2008 годов; a := 'дом'; i:= i − k; x ≤ 10 ∧ ¬y → z.    Второе "
+        "предложение  с  двумя  пробелами и словом Информатизация_без_пробелов_длиннее_строки.");
+    for (const Шрифт& ш : {Шрифт{"Arial", 9}, Шрифт{"Arial", 9.75, true}, Шрифт{"Times New Roman", 12},
+                           Шрифт{"MS Sans Serif", 8.25}}) {
+        const QFont шрифт = В_шрифт(ш);
+        QFont подогнанный(шрифт);
+        подогнанный.setHintingPreference(QFont::PreferFullHinting);
+        const QFontMetricsF по_пикселям(подогнанный), как_рисуется(шрифт);
+        const auto мера = [&](const QString& s) {
+            const double h = по_пикселям.horizontalAdvance(s);
+            return !s.isEmpty() && s.back() == u' ' ? h : std::max(h, как_рисуется.horizontalAdvance(s));
+        };
+        for (double ширина = 40; ширина < 900; ширина += 7.25) {
+            SCOPED_TRACE((ш.Name + " in " + QString::number(ширина)).toStdString());
+            EXPECT_EQ(Разбить_на_строки(текст, ширина, шрифт), Перенос_по_правилу(текст, ширина, мера));
+        }
+    }
+}
 
 class Формы : public ::testing::Test {
 protected:
@@ -372,6 +489,119 @@ TEST_F(Формы, КрайКарточкиНаКраюЭлемента) {
         EXPECT_EQ(QColor(img.pixel(0, img.height() / 2)), рамка);
         EXPECT_EQ(QColor(img.pixel(img.width() / 2, 0)), рамка);
     }
+}
+
+namespace {
+
+// Counts the paints a widget receives.
+class Счётчик_отрисовок : public QObject {
+public:
+    explicit Счётчик_отрисовок(QWidget* w) { w->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++отрисовок;
+        return false;
+    }
+    int отрисовок = 0;
+};
+
+// A picture that counts how often it is drawn.
+class Считающий_рисунок : public Изображение {
+public:
+    double Ширина() const override { return 1500; }
+    double Высота() const override { return 900; }
+    bool Хранить_растр() const override { return true; }
+    void Нарисовать(QPainter& p, const QRectF& куда) const override {
+        ++нарисован;
+        p.fillRect(куда, Qt::red);
+    }
+    mutable int нарисован = 0;
+};
+
+void Дорисовать() {
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+}
+
+}  // namespace
+
+// A setter that does not change the value repaints nothing; one that does repaints the control.
+TEST_F(Формы, ПрежнееЗначениеНеПерерисовывает) {
+    Экран& э = Новый("A", {Кнопка("K", "k").Фон(0x80FFFF).Таб(0), Надпись("L", "текст").Место(0, 900)});
+    Приложение::Текущее().Окно()->show();
+    э.Show();
+    Дорисовать();
+    Счётчик_отрисовок кнопка(э("K").Виджет()), надпись(э("L").Виджет());
+    for (int i = 0; i < 50; ++i) {
+        э("K").SetBackColor(0x80FFFF);
+        э("K").SetForeColor(э("K").ForeColor());
+        э("K").SetCaption("k");
+        э("L").SetCaption("текст");
+        э("L").SetFont(э("L").Font());
+        э("L").SetLeft(0);
+        Дорисовать();
+    }
+    EXPECT_EQ(кнопка.отрисовок, 0);
+    EXPECT_EQ(надпись.отрисовок, 0);
+    э("K").SetBackColor(0x80C0FF);
+    Дорисовать();
+    EXPECT_GE(кнопка.отрисовок, 1);
+    EXPECT_EQ(надпись.отрисовок, 0);
+    Приложение::Текущее().Окно()->hide();
+}
+
+// The lines a label or button keeps are laid out again whenever text, font or size change.
+TEST_F(Формы, СтрокиСледуютЗаТекстомШрифтомИРазмером) {
+    Экран& э = Новый("A", {Надпись("L", "один два три четыре пять").Размер(1500, 2000).Перенос(),
+                           Кнопка("K", "Логические основы компьютера").Размер(1500, 800)});
+    Элемент& л = э("L");
+    const QStringList узко = л.Строки_надписи();
+    ASSERT_GT(узко.size(), 1);
+    л.SetWidth(15000);
+    EXPECT_EQ(л.Строки_надписи(), QStringList{"один два три четыре пять"});
+    л.SetFontSize(80);
+    EXPECT_GT(л.Строки_надписи().size(), 1);
+    л.SetCaption("раз");
+    EXPECT_EQ(л.Строки_надписи(), QStringList{"раз"});
+    // A button wraps its caption to its own inside, and again when it is resized.
+    Элемент& к = э("K");
+    EXPECT_GT(к.Строки_для_рисования().строки.size(), 1);
+    к.SetWidth(9000);
+    EXPECT_EQ(к.Строки_для_рисования().строки, QStringList{"Логические основы компьютера"});
+    к.SetCaption("Да");
+    EXPECT_EQ(к.Строки_для_рисования().строки, QStringList{"Да"});
+}
+
+// A label's lines are shaped once, and an underlined label still draws its underline.
+TEST_F(Формы, ПодчёркнутаяНадписьПодчёркнута) {
+    Экран& э = Новый("A", {Надпись("L", "нц").Размер(900, 400).Фон(0xFFFFFF).Непрозрачный().Шрифт_("Arial", 12)});
+    э.Show();
+    const auto чернил = [&] {
+        const QImage img = э("L").Виджет()->grab().toImage();
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) n += qGray(img.pixel(x, y)) < 128;
+        return n;
+    };
+    const int просто = чернил();
+    э("L").SetFont({"Arial", 12, false, true});
+    EXPECT_GT(чернил(), просто + 8);
+}
+
+// A costly picture is drawn once at the size it is shown, and again only for a new size or a new
+// picture.
+TEST_F(Формы, РисунокРисуетсяОдинРазНаРазмер) {
+    auto рисунок = std::make_shared<Считающий_рисунок>();
+    Экран& э = Новый("A", {Рисунок("P").Картинка(рисунок, true).Размер(1500, 900)});
+    э.Show();
+    for (int i = 0; i < 4; ++i) э("P").Виджет()->grab();
+    EXPECT_EQ(рисунок->нарисован, 1);
+    э("P").SetWidth(3000);
+    for (int i = 0; i < 4; ++i) э("P").Виджет()->grab();
+    EXPECT_EQ(рисунок->нарисован, 2);
+    auto другой = std::make_shared<Считающий_рисунок>();
+    э("P").SetPicture(другой);
+    э("P").Виджет()->grab();
+    EXPECT_EQ(другой->нарисован, 1);
+    EXPECT_EQ(QColor(э("P").Виджет()->grab().toImage().pixel(5, 5)), QColor(Qt::red));
 }
 
 TEST(Цвета, BGRИСистемные) {

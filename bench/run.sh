@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# The benchmark: installs what it needs (Xvfb, the X DAMAGE headers) when missing, builds, and runs
+# bench/ortivel-bench with the arguments given (--runs N, --start-runs M). Needs no display: an
+# Xvfb of 1920×1080 is started when DISPLAY is not set.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+PACKAGES=(xvfb libxcb-damage0-dev)
+missing=()
+for p in "${PACKAGES[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  SUDO=""
+  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing[@]}"
+fi
+
+scripts/setup.sh
+cmake -S . -B build >/dev/null   # finds the headers now
+cmake --build build -j "$(nproc)" --target ortivel ortivel-bench ortivel-bench-screens ortivel-bench-minimal
+exec build/bench/ortivel-bench "$@"

@@ -1,0 +1,165 @@
+// ortivel-bench-screens: one run of the program on a real X server, reporting on stdout
+//   show <screen> <ms>      the first showing of every screen: its showing begun → its frame
+//                           arrived at the X server (X DAMAGE on the program's window)
+//   built <screen> <ms>     of that, the time until its showing returned (made, loaded, laid out)
+//   heap-kb <screen> <KiB>  the heap the showing took and kept; heap-built-kb: of that, before its
+//                           first paint
+//   repaint <screen> <ms>   the screen in front repainted whole, every control of it (median of 5)
+//   rss-title <KiB>         memory with the title screen up
+//   rss-all <KiB>           memory with every screen opened
+//   questions <n>           how many of the screens are questions
+// Recording services stand in for sound, log and printer, as in the gallery. "--only NAME …" shows
+// only those screens (for a profiler).
+#include "platform/forms.h"
+#include "platform/layout_indicator.h"
+#include "platform/services.h"
+#include "sections/sections.h"
+#include "shell/state.h"
+#include "x_damage.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScreen>
+#include <algorithm>
+#include <malloc.h>
+#include <cstdio>
+
+using namespace формы;
+using namespace std::chrono_literals;
+
+namespace {
+
+long Память_кб() {
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& строка : f.readAll().split('\n'))
+        if (строка.startsWith("VmRSS:")) return строка.mid(6).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+// The front screen repaints whole, every control of it, not only what changed.
+void Перерисовать_всё(QWidget* экран) {
+    экран->update();
+    for (QWidget* w : экран->findChildren<QWidget*>())
+        if (w->isVisible()) w->update();
+}
+
+double Мс(замер::Часы::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+void Вывести(const char* что, const QString& имя, double мс) {
+    std::printf("%s %s %.3f\n", что, имя.toUtf8().constData(), мс);
+    std::fflush(stdout);
+}
+
+// The screen a pupil shows a screen from: a question from its list, a list and the shell screens
+// from the title.
+QString Откуда(const QString& имя, const QStringList& списки, const QStringList& известные) {
+    if (имя == QStringLiteral("Тит") || списки.contains(имя) || !известные.contains(имя)) return QStringLiteral("Тит");
+    for (const QString& список : списки)
+        if (Приложение::Текущее().Существующий(список)) {
+            // A question's list is the one with the question's prefix: ЛО for Ло…, КИ_1 for Ки…
+            if (имя.left(2).compare(список.left(2), Qt::CaseInsensitive) == 0) return список;
+        }
+    return QStringLiteral("Тит");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication приложение(argc, argv);
+    замер::Наблюдатель наблюдатель;
+    if (!наблюдатель.Готов()) {
+        std::fprintf(stderr, "no X server with the DAMAGE extension\n");
+        return 1;
+    }
+    Набор_служб& с = Службы();
+    с.звук = std::make_unique<Записывающий_звук>();
+    с.журнал = std::make_unique<Записывающий_журнал>();
+    с.принтер = std::make_unique<Записывающий_принтер>();
+    auto& п = Приложение::Текущее();
+    п.При_сообщении = [](const QString&) {};
+    const QSize дисплей = QGuiApplication::primaryScreen()->size();
+    п.Задать_дисплей(дисплей.width(), дисплей.height());
+    QWidget* окно = п.Окно();
+    QLabel* индикатор = Индикатор_раскладки(окно, дисплей.width(), дисплей.height());
+    Модуль1::Сбросить();
+    разделы::Зарегистрировать_все_экраны();
+    окно->showFullScreen();
+    наблюдатель.Следить(uint32_t(окно->winId()));
+    Screens(QStringLiteral("Тит")).Show();
+    индикатор->raise();
+
+    const auto события = [] { QCoreApplication::processEvents(); };
+    наблюдатель.Следующая_отрисовка(5000ms, события);
+    наблюдатель.Дождаться_тишины(150ms, 3000ms, события);
+
+    // The surname, typed into the title's box.
+    Экран& тит = Screens(QStringLiteral("Тит"));
+    for (QChar знак : QStringLiteral("Иванов")) {
+        QKeyEvent e(QEvent::KeyPress, знак.toUpper().unicode(), знак.isUpper() ? Qt::ShiftModifier : Qt::NoModifier,
+                    QString(знак));
+        QCoreApplication::sendEvent(тит.Фокус()->Виджет(), &e);
+    }
+    наблюдатель.Дождаться_тишины(100ms, 3000ms, события);
+    std::printf("rss-title %ld\n", Память_кб());
+
+    const QStringList известные = п.Известные();
+    QStringList списки, вопросы, прочие;
+    for (const QString& имя : известные) {
+        if (имя == QStringLiteral("Тит")) continue;
+        if (имя == имя.toUpper() || имя.contains(u'_')) списки << имя;  // ЛО, КИ_1, АП, Дем09 …
+        else if (имя == QStringLiteral("Справка") || имя == QStringLiteral("Рез")) прочие << имя;
+        else вопросы << имя;
+    }
+    // Lists first (questions are shown from them), then the questions, the help and the results;
+    // "--only NAME …" keeps to those screens (and their lists), for a profiler.
+    QStringList порядок = списки + вопросы + прочие;
+    const QStringList аргументы = QCoreApplication::arguments();
+    if (аргументы.size() > 2 && аргументы[1] == QLatin1String("--only")) {
+        const QStringList только = аргументы.mid(2);
+        порядок.removeIf([&](const QString& имя) { return !только.contains(имя) && !(списки.contains(имя)); });
+    }
+    for (const QString& имя : порядок) {
+        Экран& откуда = Screens(Откуда(имя, списки, известные));
+        if (!откуда.Впереди()) {
+            откуда.Show();
+            наблюдатель.Дождаться_тишины(60ms, 3000ms, события);
+        }
+        наблюдатель.Сбросить();
+        const size_t куча = mallinfo2().uordblks;
+        const auto начало = замер::Часы::now();
+        Screens(имя).Show();
+        const auto показан = замер::Часы::now();
+        const size_t куча_построена = mallinfo2().uordblks;
+        const auto конец = наблюдатель.Следующая_отрисовка(3000ms, события);
+        Вывести("show", имя, конец ? Мс(*конец - начало) : -1);
+        Вывести("built", имя, Мс(показан - начало));
+        наблюдатель.Дождаться_тишины(60ms, 3000ms, события);
+        Вывести("heap-kb", имя, (double(mallinfo2().uordblks) - double(куча)) / 1024);
+        Вывести("heap-built-kb", имя, (double(куча_построена) - double(куча)) / 1024);
+    }
+    std::printf("rss-all %ld\n", Память_кб());
+    std::printf("questions %lld\n", static_cast<long long>(вопросы.size()));
+
+    for (const QString& имя : QStringList{QStringLiteral("Тит")} + порядок) {
+        Screens(имя).Show();
+        наблюдатель.Дождаться_тишины(60ms, 3000ms, события);
+        // A list whose questions are all opened sends the pupil on to the results: nothing to repaint.
+        if (!Screens(имя).Впереди()) continue;
+        std::vector<double> разы;
+        for (int i = 0; i < 5; ++i) {
+            наблюдатель.Сбросить();
+            const auto начало = замер::Часы::now();
+            Перерисовать_всё(Screens(имя).Виджет());
+            const auto конец = наблюдатель.Следующая_отрисовка(3000ms, события);
+            разы.push_back(конец ? Мс(*конец - начало) : -1);
+            наблюдатель.Дождаться_тишины(20ms, 1000ms, события);
+        }
+        std::sort(разы.begin(), разы.end());
+        Вывести("repaint", имя, разы[разы.size() / 2]);
+    }
+    п.Сбросить();
+    return 0;
+}

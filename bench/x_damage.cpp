@@ -1,0 +1,120 @@
+#include "x_damage.h"
+
+#include <poll.h>
+#include <xcb/damage.h>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <map>
+
+namespace замер {
+
+namespace {
+
+struct Окно {
+    uint32_t повреждение;
+    int ширина;
+};
+std::map<uint32_t, Окно> новые;
+
+}  // namespace
+
+Наблюдатель::Наблюдатель() {
+    int экран = 0;
+    xcb_connection_t* с = xcb_connect(nullptr, &экран);
+    if (xcb_connection_has_error(с)) {
+        xcb_disconnect(с);
+        return;
+    }
+    const xcb_query_extension_reply_t* расширение = xcb_get_extension_data(с, &xcb_damage_id);
+    if (!расширение || !расширение->present) {
+        xcb_disconnect(с);
+        return;
+    }
+    событие_damage_ = расширение->first_event;
+    free(xcb_damage_query_version_reply(с, xcb_damage_query_version(с, 1, 1), nullptr));
+    xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(с));
+    for (int i = 0; i < экран; ++i) xcb_screen_next(&it);
+    корень_ = it.data->root;
+    связь_ = с;
+}
+
+Наблюдатель::~Наблюдатель() {
+    if (связь_) xcb_disconnect(связь_);
+}
+
+void Наблюдатель::Следить_за_новыми() {
+    новые.clear();
+    const uint32_t маска = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(связь_, корень_, XCB_CW_EVENT_MASK, &маска);
+    xcb_flush(связь_);
+}
+
+std::optional<Часы::time_point> Наблюдатель::Первая_отрисовка_нового(int мин_ширина, std::chrono::milliseconds ждать) {
+    const auto до = Часы::now() + ждать;
+    for (;;) {
+        while (xcb_generic_event_t* e = xcb_poll_for_event(связь_)) {
+            const uint8_t вид = e->response_type & 0x7F;
+            if (вид == XCB_CREATE_NOTIFY) {
+                auto* с = reinterpret_cast<xcb_create_notify_event_t*>(e);
+                if (с->parent == корень_) {
+                    const uint32_t d = xcb_generate_id(связь_);
+                    xcb_damage_create(связь_, d, с->window, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+                    новые[с->window] = {d, с->width};
+                    xcb_flush(связь_);
+                }
+            } else if (вид == XCB_CONFIGURE_NOTIFY) {
+                auto* с = reinterpret_cast<xcb_configure_notify_event_t*>(e);
+                if (auto it = новые.find(с->window); it != новые.end()) it->second.ширина = с->width;
+            } else if (вид == событие_damage_ + XCB_DAMAGE_NOTIFY) {
+                const auto момент = Часы::now();
+                auto* д = reinterpret_cast<xcb_damage_notify_event_t*>(e);
+                auto it = новые.find(д->drawable);
+                const bool наш = it != новые.end() && it->second.ширина >= мин_ширина;
+                if (it != новые.end()) xcb_damage_subtract(связь_, it->second.повреждение, XCB_NONE, XCB_NONE);
+                free(e);
+                if (наш) {
+                    for (const auto& [окно, о] : новые) xcb_damage_destroy(связь_, о.повреждение);
+                    новые.clear();
+                    xcb_flush(связь_);
+                    return момент;
+                }
+                continue;
+            }
+            free(e);
+        }
+        if (xcb_connection_has_error(связь_)) return std::nullopt;
+        const auto осталось = std::chrono::duration_cast<std::chrono::milliseconds>(до - Часы::now()).count();
+        if (осталось <= 0) return std::nullopt;
+        pollfd п{xcb_get_file_descriptor(связь_), POLLIN, 0};
+        poll(&п, 1, int(std::min<long long>(осталось, 50)));
+    }
+}
+
+void Наблюдатель::Следить(uint32_t окно) {
+    if (повреждение_) xcb_damage_destroy(связь_, повреждение_);
+    повреждение_ = xcb_generate_id(связь_);
+    xcb_damage_create(связь_, повреждение_, окно, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+    xcb_flush(связь_);
+}
+
+void Наблюдатель::Сбросить() {
+    while (Отрисовка_без_ожидания()) {
+    }
+}
+
+std::optional<Часы::time_point> Наблюдатель::Отрисовка_без_ожидания() {
+    while (xcb_generic_event_t* e = xcb_poll_for_event(связь_)) {
+        const uint8_t вид = e->response_type & 0x7F;
+        free(e);
+        if (вид == событие_damage_ + XCB_DAMAGE_NOTIFY) {
+            const auto момент = Часы::now();
+            xcb_damage_subtract(связь_, повреждение_, XCB_NONE, XCB_NONE);
+            xcb_flush(связь_);
+            return момент;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace замер

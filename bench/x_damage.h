@@ -1,0 +1,67 @@
+// Watching windows on the X server for the first drawing into them, through the X DAMAGE
+// extension: what a pupil sees is what the server has received, not what the program thinks it
+// painted.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+
+struct xcb_connection_t;
+
+namespace замер {
+
+using Часы = std::chrono::steady_clock;
+
+class Наблюдатель {
+public:
+    // Its own connection to the display of DISPLAY.
+    Наблюдатель();
+    ~Наблюдатель();
+    Наблюдатель(const Наблюдатель&) = delete;
+    Наблюдатель& operator=(const Наблюдатель&) = delete;
+
+    bool Готов() const { return связь_ != nullptr; }
+
+    // Every top-level window created from now on is watched (before it is mapped, so no drawing
+    // is missed). Waits for the first drawing into a watched window at least `мин_ширина` wide;
+    // the moment it arrived, or nothing after `ждать`.
+    void Следить_за_новыми();
+    std::optional<Часы::time_point> Первая_отрисовка_нового(int мин_ширина, std::chrono::milliseconds ждать);
+
+    // One window (by its X id): drawings are counted from the call on.
+    void Следить(uint32_t окно);
+    // Forgets drawings that came before.
+    void Сбросить();
+    // The moment the next drawing into the watched window arrived. `пока_ждём` runs while waiting
+    // (the program's own event loop, when the window is the program's).
+    template <class F>
+    std::optional<Часы::time_point> Следующая_отрисовка(std::chrono::milliseconds ждать, F&& пока_ждём) {
+        const auto до = Часы::now() + ждать;
+        while (Часы::now() < до) {
+            if (auto т = Отрисовка_без_ожидания()) return т;
+            пока_ждём();
+        }
+        return std::nullopt;
+    }
+    // Waits until no drawing has come for `тишина` (at most `ждать`).
+    template <class F>
+    void Дождаться_тишины(std::chrono::milliseconds тишина, std::chrono::milliseconds ждать, F&& пока_ждём) {
+        const auto до = Часы::now() + ждать;
+        auto последняя = Часы::now();
+        while (Часы::now() < до && Часы::now() - последняя < тишина) {
+            if (Отрисовка_без_ожидания()) последняя = Часы::now();
+            пока_ждём();
+        }
+    }
+
+private:
+    std::optional<Часы::time_point> Отрисовка_без_ожидания();
+
+    xcb_connection_t* связь_ = nullptr;
+    uint32_t корень_ = 0;
+    uint32_t повреждение_ = 0;  // the Damage object of Следить
+    uint8_t событие_damage_ = 0;
+};
+
+}  // namespace замер
