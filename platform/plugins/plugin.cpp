@@ -3,7 +3,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibrary>
-#include <QMap>
+#include <map>
+#include <memory>
 
 #ifndef ORTIVEL_PLUGIN_DIR
 #define ORTIVEL_PLUGIN_DIR ""
@@ -12,8 +13,9 @@
 namespace формы {
 
 void* Вход_модуля(const QString& имя, const char* вход) {
-    static QMap<QString, QLibrary*> загруженные;
-    QLibrary*& библиотека = загруженные[имя];
+    // Loaded once and kept loaded: the plugin's objects live as long as the program.
+    static std::map<QString, std::unique_ptr<QLibrary>> загруженные;
+    std::unique_ptr<QLibrary>& библиотека = загруженные[имя];
     if (!библиотека) {
         // Beside the program, one folder up (the tests' binaries) and in the build folder.
         const QString файл = QStringLiteral("libortivel-%1.so").arg(имя);
@@ -22,12 +24,11 @@ void* Вход_модуля(const QString& имя, const char* вход) {
         папки << QString::fromUtf8(ORTIVEL_PLUGIN_DIR);
         for (const QString& папка : папки) {
             if (папка.isEmpty() || !QDir(папка).exists(файл)) continue;
-            auto* б = new QLibrary(QDir(папка).absoluteFilePath(файл));
+            auto б = std::make_unique<QLibrary>(QDir(папка).absoluteFilePath(файл));
             if (б->load()) {
-                библиотека = б;
+                библиотека = std::move(б);
                 break;
             }
-            delete б;
         }
         if (!библиотека) return nullptr;
     }
