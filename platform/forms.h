@@ -254,6 +254,8 @@ public:
         QSize для;  // a button's lines are for this widget size
     };
     const Строки_рисунка& Строки_для_рисования(bool с_ширинами = true) const;
+    // Lays out now what the control's next paint draws.
+    void Подготовить_рисунок() const;
 
     // Called by the widgets.
     void На_изменение_текста(const QString& новый);
@@ -330,6 +332,10 @@ public:
     // Modeless, synchronous showing: Load on the first showing only, then Activate when the
     // screen comes to the front; both run before Show returns.
     void Show();
+    // Loads the screen without showing it, as a form is loaded before it is first shown, and lays
+    // out what its first showing draws (its visible labels' and buttons' lines, its kept pictures),
+    // so that showing it later only paints.
+    void Загрузить_заранее();
     bool Загружен() const { return загружен_; }
     bool Впереди() const;
 
@@ -423,6 +429,9 @@ public:
     // only for what the first screen shows; at once when no frame is awaited (the window is not
     // shown, or has drawn already).
     void После_первого_кадра(std::function<void()> что);
+    // Runs `что` when the program has nothing else to do, once its window has drawn its first
+    // frame; never where the window draws none. A reset of the program drops what still waits.
+    void В_простое(std::function<void()> что);
     // Called by the widgets when they have drawn.
     void Кадр_нарисован();
 
@@ -440,6 +449,8 @@ private:
     QPointer<QWidget> поверх_;
     bool кадр_был_ = false;
     std::vector<std::function<void()>> после_кадра_;
+    std::vector<std::function<void()>> в_простое_;
+    int поколение_ = 0;  // counts the resets: work queued before one does not run after it
 };
 
 // Shorthand for the screens: Screens("ЛО") is the screen of that name.

@@ -22,6 +22,8 @@ bool Обработать_клавишу(Экран& экран, Элемент*
 QWidget* Создать_виджет(Элемент& э, QWidget* родитель);
 QWidget* Создать_виджет_экрана(Экран& э, QWidget* окно);
 QWidget* Создать_окно_программы();
+// A picture control's widget draws its kept picture now, for its next paint.
+void Подготовить_рисунок(QWidget* виджет);
 
 // A text box's own text, its look (font, alignment, colours) from the control's properties.
 QString Текст_поля(const QWidget* поле);

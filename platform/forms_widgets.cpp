@@ -219,6 +219,12 @@ protected:
 private:
     // The picture drawn once at the control's size, drawn anew only when the size or the picture
     // changes.
+public:
+    void Подготовить() {
+        if (auto к = э_.Picture(); к && к->Хранить_растр()) Растр(к, rect().size());
+    }
+
+private:
     const QPixmap& Растр(const std::shared_ptr<Изображение>& к, QSize размер) {
         if (!растр_) растр_ = std::make_unique<Хранимый_растр>();
         Хранимый_растр& х = *растр_;
@@ -389,6 +395,10 @@ QWidget* Создать_виджет(Элемент& э, QWidget* родител
 }
 
 QWidget* Создать_виджет_экрана(Экран& э, QWidget* окно) { return new Виджет_экрана(э, окно); }
+
+void Подготовить_рисунок(QWidget* виджет) {
+    if (auto* в = dynamic_cast<Виджет_элемента*>(виджет)) в->Подготовить();
+}
 
 QWidget* Создать_окно_программы() { return new Окно_программы(); }
 

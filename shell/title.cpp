@@ -170,6 +170,13 @@ private:
         Э("Результат").SetTop(0.9 * H);
         Э("Label1").SetTop(0.85 * H);
         Э("О_программе").SetTop(0.9 * H);
+
+        // The help is one click away and the costliest screen to lay out: it is loaded and laid
+        // out while the title waits for the surname, after the title's first frame.
+        Приложение::Текущее().В_простое([] {
+            if (Приложение::Текущее().Известен(QStringLiteral("Справка")))
+                Screens(QStringLiteral("Справка")).Загрузить_заранее();
+        });
     }
 
     // The asking look of the prompt; its visibility is left alone.

@@ -604,6 +604,49 @@ TEST_F(Формы, РисунокРисуетсяОдинРазНаРазмер)
     EXPECT_EQ(QColor(э("P").Виджет()->grab().toImage().pixel(5, 5)), QColor(Qt::red));
 }
 
+TEST_F(Формы, ЗагруженныйЗаранееПоказываетсяБезНовойРаскладки) {
+    // Loaded ahead, a screen runs Load once, lays out its visible label and draws its kept picture;
+    // its showing then runs Activate only, and paints without drawing the picture again.
+    auto рисунок = std::make_shared<Считающий_рисунок>();
+    auto скрытый = std::make_shared<Считающий_рисунок>();
+    Экран& э = Новый("A", {Надпись("L", "Длинная строка, которая переносится").Размер(900, 2000).Перенос(),
+                           Рисунок("P").Картинка(рисунок, true).Размер(1500, 900),
+                           Рисунок("Q").Картинка(скрытый, true).Размер(1500, 900).Скрыт()});
+    QStringList журнал;
+    э.Load = [&] { журнал << "Load"; };
+    э.Activate = [&] { журнал << "Activate"; };
+    э.Загрузить_заранее();
+    EXPECT_EQ(журнал, QStringList{"Load"});
+    EXPECT_TRUE(э.Загружен());
+    EXPECT_FALSE(э.Впереди());
+    EXPECT_TRUE(э("L").Строки_для_рисования(false).годны);
+    EXPECT_GT(э("L").Строки_для_рисования(false).строки.size(), 1);
+    EXPECT_EQ(рисунок->нарисован, 1);
+    EXPECT_EQ(скрытый->нарисован, 0);  // a hidden control is left for when it shows
+    э.Show();
+    э("P").Виджет()->grab();
+    EXPECT_EQ(журнал, (QStringList{"Load", "Activate"}));
+    EXPECT_EQ(рисунок->нарисован, 1);
+}
+
+TEST_F(Формы, ВПростоеПослеПервогоКадраИНеПослеСброса) {
+    // Work for idle time waits for the window's first frame, and a reset drops what still waits.
+    int сделано = 0;
+    Приложение::Текущее().В_простое([&] { ++сделано; });
+    Новый("A").Show();
+    Приложение::Текущее().Окно()->show();
+    for (int i = 0; i < 20 && сделано == 0; ++i) {
+        Приложение::Текущее().Окно()->repaint();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(сделано, 1);
+    Приложение::Текущее().В_простое([&] { ++сделано; });
+    Приложение::Текущее().Сбросить();
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    EXPECT_EQ(сделано, 1);
+    Приложение::Текущее().Окно()->hide();
+}
+
 TEST(Цвета, BGRИСистемные) {
     EXPECT_EQ(В_цвет(0xFF0000), QColor(0, 0, 255));
     EXPECT_EQ(В_цвет(0x0000FF), QColor(255, 0, 0));
