@@ -373,6 +373,8 @@ public:
 private:
     friend class Приложение;
     friend class Элемент;
+    // Load, on the first call only; false once the program has ended.
+    bool Загрузить();
     QString имя_;
     QString caption_;
     uint32_t back_ = Цвет_кнопки;
