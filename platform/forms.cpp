@@ -58,6 +58,13 @@ QFont В_шрифт(const Шрифт& шрифт) {
     return f;
 }
 
+void Подготовить_шрифт(const Шрифт& шрифт) {
+    static const QString знаки = QStringLiteral(
+        "АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдеёжзийклмнопрстуфхцчшщъыьэюя"
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789 .,:;!?\"'()[]-—–+=<>*/");
+    Разбить_на_строки(знаки, 1e9, В_шрифт(шрифт));
+}
+
 double Ширина_текста(const QString& текст, const Шрифт& шрифт) {
     return std::ceil(QFontMetricsF(В_шрифт(шрифт)).horizontalAdvance(текст)) * Твипов_в_пикселе;
 }

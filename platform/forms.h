@@ -43,6 +43,9 @@ struct Шрифт {
 };
 // The Qt font that stands for a font of the program at 96 dpi (Arial -> Liberation Sans, ...).
 QFont В_шрифт(const Шрифт& шрифт);
+// Loads a font ahead and measures the characters of Russian and English text in it, as breaking a
+// label's lines would at its first showing.
+void Подготовить_шрифт(const Шрифт& шрифт);
 // Measured as the controls draw, in twips: a one-line text's width (whole pixels, as the screen
 // measures it), one line's height.
 double Ширина_текста(const QString& текст, const Шрифт& шрифт);

@@ -1,6 +1,7 @@
 // Every screen of the program builds and lays itself out, at a small and a large display, and
 // every question screen is a consistent instance of its template.
 #include "screen_probe.h"
+#include "sections/sections.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,25 @@ TEST(Экраны, Каждый_экран_строится_и_расклады�
             } catch (const std::exception& e) {
                 ADD_FAILURE() << e.what();
             }
+        }
+    }
+}
+
+TEST(Экраны, Шрифты_экранов_готовятся_заранее) {
+    // Every font a control of a screen draws in is among those made ready while the program waits.
+    QSet<QString> готовые;
+    for (const формы::Шрифт& шрифт : разделы::Шрифты_экранов()) {
+        const QFont f = формы::В_шрифт(шрифт);
+        готовые.insert(QStringLiteral("%1/%2/%3").arg(f.family()).arg(f.pixelSize()).arg(f.bold()));
+    }
+    проба::Свежая_программа(1024, 768);
+    for (const QString& имя : формы::Приложение::Текущее().Известные()) {
+        проба::Свежая_программа(1024, 768);
+        for (const auto& э : формы::Screens(имя).Элементы()) {
+            const QFont f = формы::В_шрифт(э->Font());
+            EXPECT_TRUE(готовые.contains(QStringLiteral("%1/%2/%3").arg(f.family()).arg(f.pixelSize()).arg(f.bold())))
+                << qPrintable(имя) << "." << qPrintable(э->Name()) << ": " << qPrintable(э->Font().Name) << " "
+                << э->Font().Size << (э->Font().Bold ? " bold" : "");
         }
     }
 }
