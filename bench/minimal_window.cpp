@@ -2,29 +2,18 @@
 // one line of text. With --screens N it also does, N times, what the program does for a screen:
 // shows a new full-screen page with a line of text, and repaints the window, reporting the same
 // lines as ortivel-bench-screens ("show", "repaint", "rss-title", "rss-all").
-#include "x_damage.h"
+#include "measure.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QLabel>
 #include <QScreen>
-#include <algorithm>
 #include <cstdio>
-#include <vector>
 
 using namespace std::chrono_literals;
+using замер::Мс;
+using замер::Память_кб;
 
 namespace {
-
-long Память_кб() {
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly)) return -1;
-    for (const QByteArray& строка : f.readAll().split('\n'))
-        if (строка.startsWith("VmRSS:")) return строка.mid(6).trimmed().split(' ').value(0).toLong();
-    return -1;
-}
-
-double Мс(замер::Часы::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
 QLabel* Страница(QWidget* окно, const QString& текст) {
     auto* страница = new QLabel(текст, окно);
@@ -66,19 +55,7 @@ int main(int argc, char** argv) {
     }
     std::printf("rss-all %ld\n", Память_кб());
     for (int i = 1; i <= страниц; ++i) {
-        std::vector<double> разы;
-        for (int k = 0; k < 5; ++k) {
-            наблюдатель.Сбросить();
-            const auto начало = замер::Часы::now();
-            окно.update();
-            for (QWidget* w : окно.findChildren<QWidget*>())
-                if (w->isVisible()) w->update();
-            const auto конец = наблюдатель.Следующая_отрисовка(3000ms, события);
-            разы.push_back(конец ? Мс(*конец - начало) : -1);
-            наблюдатель.Дождаться_тишины(20ms, 1000ms, события);
-        }
-        std::sort(разы.begin(), разы.end());
-        std::printf("repaint minimal %.3f\n", разы[разы.size() / 2]);
+        std::printf("repaint minimal %.3f\n", замер::Перерисовка(наблюдатель, &окно));
     }
     std::fflush(stdout);
     return 0;

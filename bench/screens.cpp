@@ -15,38 +15,21 @@
 #include "platform/services.h"
 #include "sections/sections.h"
 #include "shell/state.h"
-#include "x_damage.h"
+#include "measure.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
-#include <algorithm>
 #include <malloc.h>
 #include <cstdio>
 
 using namespace формы;
+using замер::Мс;
+using замер::Память_кб;
 using namespace std::chrono_literals;
 
 namespace {
-
-long Память_кб() {
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly)) return -1;
-    for (const QByteArray& строка : f.readAll().split('\n'))
-        if (строка.startsWith("VmRSS:")) return строка.mid(6).trimmed().split(' ').value(0).toLong();
-    return -1;
-}
-
-// The front screen repaints whole, every control of it, not only what changed.
-void Перерисовать_всё(QWidget* экран) {
-    экран->update();
-    for (QWidget* w : экран->findChildren<QWidget*>())
-        if (w->isVisible()) w->update();
-}
-
-double Мс(замер::Часы::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
 void Вывести(const char* что, const QString& имя, double мс) {
     std::printf("%s %s %.3f\n", что, имя.toUtf8().constData(), мс);
@@ -148,17 +131,7 @@ int main(int argc, char** argv) {
         наблюдатель.Дождаться_тишины(60ms, 3000ms, события);
         // A list whose questions are all opened sends the pupil on to the results: nothing to repaint.
         if (!Screens(имя).Впереди()) continue;
-        std::vector<double> разы;
-        for (int i = 0; i < 5; ++i) {
-            наблюдатель.Сбросить();
-            const auto начало = замер::Часы::now();
-            Перерисовать_всё(Screens(имя).Виджет());
-            const auto конец = наблюдатель.Следующая_отрисовка(3000ms, события);
-            разы.push_back(конец ? Мс(*конец - начало) : -1);
-            наблюдатель.Дождаться_тишины(20ms, 1000ms, события);
-        }
-        std::sort(разы.begin(), разы.end());
-        Вывести("repaint", имя, разы[разы.size() / 2]);
+        Вывести("repaint", имя, замер::Перерисовка(наблюдатель, Screens(имя).Виджет()));
     }
     п.Сбросить();
     return 0;
