@@ -245,6 +245,22 @@ QStringList Элемент::Строки_надписи() const {
 // From how many characters a text is long.
 constexpr qsizetype Длинный_текст = 1000;
 
+namespace {
+
+void Сформировать(Элемент::Строки_рисунка& с) {
+    с.готовые.clear();
+    if (с.шрифт.underline()) return;
+    с.готовые.reserve(std::size_t(с.строки.size()));
+    for (const QString& строка : с.строки) {
+        QStaticText готовая(строка);
+        готовая.setTextFormat(Qt::PlainText);
+        готовая.prepare(QTransform(), с.шрифт);
+        с.готовые.push_back(std::move(готовая));
+    }
+}
+
+}  // namespace
+
 const Элемент::Строки_рисунка& Элемент::Строки_для_рисования(bool с_ширинами) const {
     if (!строки_) строки_ = std::make_unique<Строки_рисунка>();
     Строки_рисунка& с = *строки_;
@@ -265,15 +281,9 @@ const Элемент::Строки_рисунка& Элемент::Строки_
         с.ширины.clear();
         с.с_ширинами = false;
         // A long text (the help's) is shaped once, not at every paint; a short one costs less shaped
-        // anew than kept.
-        с.готовые.clear();
-        if (текст_.size() >= Длинный_текст && !с.шрифт.underline())
-            for (const QString& строка : с.строки) {
-                QStaticText готовая(строка);
-                готовая.setTextFormat(Qt::PlainText);
-                готовая.prepare(QTransform(), с.шрифт);
-                с.готовые.push_back(std::move(готовая));
-            }
+        // anew at its first paint than kept, and is kept shaped only while its screen is in front.
+        if (текст_.size() >= Длинный_текст || с.держать) Сформировать(с);
+        else с.готовые.clear();
         с.для = размер;
         с.годны = true;
     }
@@ -288,10 +298,31 @@ const Элемент::Строки_рисунка& Элемент::Строки_
 void Элемент::Подготовить_рисунок() const {
     switch (вид_) {
     case Вид::Надпись: Строки_для_рисования(align_ != Выравнивание::Слева); break;
-    case Вид::Кнопка: Строки_для_рисования(); break;
+    case Вид::Кнопка:
+    case Вид::Рамка: Строки_для_рисования(); break;
     case Вид::Рисунок: if (виджет_) внутри::Подготовить_рисунок(виджет_); break;
     default: break;
     }
+}
+
+void Элемент::Держать_для_перерисовки(bool держать) const {
+    if (вид_ == Вид::Рисунок) {
+        if (виджет_) внутри::Держать_рисунок(виджет_, держать);
+        return;
+    }
+    if (вид_ != Вид::Надпись && вид_ != Вид::Кнопка && вид_ != Вид::Рамка) return;
+    if (!держать) {
+        if (!строки_ || !строки_->держать) return;
+        строки_->держать = false;
+        if (текст_.size() < Длинный_текст) std::vector<QStaticText>().swap(строки_->готовые);
+        return;
+    }
+    if (текст_.isEmpty()) return;
+    Подготовить_рисунок();
+    Строки_рисунка& с = *строки_;
+    if (с.держать) return;
+    с.держать = true;
+    if (с.готовые.empty()) Сформировать(с);
 }
 
 void Элемент::SetLeft(double v) {
@@ -512,6 +543,16 @@ void Экран::Show() {
     п.На_передний(*this);
 }
 
+void Экран::Нарисован() {
+    if (!держать_после_кадра_ || !Впереди()) return;
+    держать_после_кадра_ = false;
+    Приложение& п = Приложение::Текущее();
+    for (const auto& э : элементы_)
+        п.В_простое([this, е = э.get()] {
+            if (Впереди() && е->Действительно_видим()) е->Держать_для_перерисовки(true);
+        });
+}
+
 void Экран::Загрузить_заранее() {
     if (!Загрузить()) return;
     for (const auto& э : элементы_)
@@ -578,8 +619,15 @@ QStringList Приложение::Известные() const {
 void Приложение::На_передний(Экран& экран) {
     if (завершено_ || !экран.показан_) return;
     if (Передний() == &экран) return;
+    // Only the front screen keeps its lines shaped and its cheaper pictures drawn: the memory of
+    // the others stays as it was.
+    if (Экран* прежний = Передний()) {
+        прежний->держать_после_кадра_ = false;
+        for (const auto& э : прежний->элементы_) э->Держать_для_перерисовки(false);
+    }
     стопка_.erase(std::remove(стопка_.begin(), стопка_.end(), &экран), стопка_.end());
     стопка_.push_back(&экран);
+    экран.держать_после_кадра_ = true;
     экран.Виджет()->raise();
     if (поверх_) поверх_->raise();
     экран.Синхронизировать_фокус();

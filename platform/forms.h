@@ -251,14 +251,19 @@ public:
         QStringList строки;
         std::vector<double> ширины;
         bool с_ширинами = false;
-        std::vector<QStaticText> готовые;  // a long text's lines, shaped once
+        std::vector<QStaticText> готовые;  // the lines shaped once: a long text's, or any while held
         QFont шрифт;
         bool годны = false;
+        bool держать = false;  // keep the lines shaped (the control's screen is in front)
         QSize для;  // a button's lines are for this widget size
     };
     const Строки_рисунка& Строки_для_рисования(bool с_ширинами = true) const;
     // Lays out now what the control's next paint draws.
     void Подготовить_рисунок() const;
+    // While its screen is in front, a label's, button's or frame's lines are kept shaped and a
+    // picture kept drawn, so that a repaint only copies glyphs and pixels; `false` lets go of what
+    // only this kept (a long text's lines and a costly picture stay as they were).
+    void Держать_для_перерисовки(bool держать) const;
 
     // Called by the widgets.
     void На_изменение_текста(const QString& новый);
@@ -372,6 +377,10 @@ public:
     void Синхронизировать_фокус();
     void Первый_фокус();
     void Упорядочить();
+    // The screen's widget has painted: after its first frame in front, what its visible controls'
+    // repaints need (shaped lines, cheaper pictures drawn) is made while the program waits, and
+    // kept until it leaves the front.
+    void Нарисован();
 
 private:
     friend class Приложение;
@@ -384,6 +393,7 @@ private:
     double left_ = 0, top_ = 0, width_ = 7200, height_ = 5400;
     bool загружен_ = false;
     bool показан_ = false;
+    bool держать_после_кадра_ = false;  // came to the front: hold what its repaints need once it has painted
     std::vector<std::unique_ptr<Элемент>> элементы_;
     Элемент* фокус_ = nullptr;
     QPointer<QWidget> виджет_;

@@ -24,6 +24,8 @@ QWidget* Создать_виджет_экрана(Экран& э, QWidget* ок�
 QWidget* Создать_окно_программы();
 // A picture control's widget draws its kept picture now, for its next paint.
 void Подготовить_рисунок(QWidget* виджет);
+// A picture kept drawn while its screen is in front, or let go.
+void Держать_рисунок(QWidget* виджет, bool держать);
 
 // A text box's own text, its look (font, alignment, colours) from the control's properties.
 QString Текст_поля(const QWidget* поле);

@@ -33,18 +33,36 @@ void Нажатие_мыши(Элемент& э) {
     if (!п.Завершено() && э.Может_принять_фокус()) э.SetFocus();
 }
 
+// A line of single pixels, horizontal or vertical, ends included, as a 1-pixel pen draws it: as
+// a fill, which is one solid span a row, where a pen is plotted pixel by pixel.
+void Отрезок(QPainter& p, QPoint от, QPoint до, const QColor& цвет) {
+    p.fillRect(QRect(от, до).normalized(), цвет);
+}
+
+// The outline of the pixels `r` covers, as drawRect(r.adjusted(0, 0, -1, -1)) draws it with a
+// 1-pixel pen.
+void Контур(QPainter& p, const QRect& r, const QColor& цвет) {
+    if (r.isEmpty()) return;
+    Отрезок(p, r.topLeft(), r.topRight(), цвет);
+    Отрезок(p, r.bottomLeft(), r.bottomRight(), цвет);
+    if (r.height() > 2) {
+        Отрезок(p, r.topLeft() + QPoint(0, 1), r.bottomLeft() - QPoint(0, 1), цвет);
+        Отрезок(p, r.topRight() + QPoint(0, 1), r.bottomRight() - QPoint(0, 1), цвет);
+    }
+}
+
 void Рельеф(QPainter& p, const QRect& r, bool нажата) {
     const QColor светлый(255, 255, 255), тёмный(105, 105, 105), средний(160, 160, 160);
-    p.setPen(нажата ? тёмный : светлый);
-    p.drawLine(r.topLeft(), r.topRight());
-    p.drawLine(r.topLeft(), r.bottomLeft());
-    p.setPen(нажата ? светлый : тёмный);
-    p.drawLine(r.bottomLeft(), r.bottomRight());
-    p.drawLine(r.topRight(), r.bottomRight());
+    const QColor& сверху = нажата ? тёмный : светлый;
+    const QColor& снизу = нажата ? светлый : тёмный;
+    // In the order a pen would draw them: where two lines meet, the later one shows.
+    Отрезок(p, r.topLeft(), r.topRight(), сверху);
+    Отрезок(p, r.topLeft(), r.bottomLeft(), сверху);
+    Отрезок(p, r.bottomLeft(), r.bottomRight(), снизу);
+    Отрезок(p, r.topRight(), r.bottomRight(), снизу);
     if (!нажата) {
-        p.setPen(средний);
-        p.drawLine(r.bottomLeft() + QPoint(1, -1), r.bottomRight() + QPoint(-1, -1));
-        p.drawLine(r.topRight() + QPoint(-1, 1), r.bottomRight() + QPoint(-1, -1));
+        Отрезок(p, r.bottomLeft() + QPoint(1, -1), r.bottomRight() + QPoint(-1, -1), средний);
+        Отрезок(p, r.topRight() + QPoint(-1, 1), r.bottomRight() + QPoint(-1, -1), средний);
     }
 }
 
@@ -127,8 +145,7 @@ protected:
         switch (э_.вид()) {
         case Вид::Кнопка: {
             p.fillRect(r, В_цвет(э_.BackColor()));
-            p.setPen(Qt::black);
-            p.drawRect(r.adjusted(0, 0, -1, -1));
+            Контур(p, r, Qt::black);
             Рельеф(p, r.adjusted(1, 1, -2, -2), нажата_);
             const QRectF внутри = QRectF(r).adjusted(4, 3, -4, -3);
             Текст_строками(p, внутри.translated(нажата_ ? 1 : 0, нажата_ ? 1 : 0), э_.Строки_для_рисования(),
@@ -142,10 +159,7 @@ protected:
         }
         case Вид::Надпись: {
             if (э_.Opaque()) p.fillRect(r, В_цвет(э_.BackColor()));
-            if (э_.border_есть()) {
-                p.setPen(Qt::black);
-                p.drawRect(r.adjusted(0, 0, -1, -1));
-            }
+            if (э_.border_есть()) Контур(p, r, Qt::black);
             p.setClipRect(r);
             Текст_строками(p, QRectF(r), э_.Строки_для_рисования(э_.Alignment() != Выравнивание::Слева), э_.Alignment(),
                            false, доступен, В_цвет(э_.ForeColor()));
@@ -156,7 +170,7 @@ protected:
             // pixels: its edges then fall on pixel edges and stay crisp.
             // A costly picture (a file's, or one whose drawing took long) is kept drawn.
             if (auto к = э_.Picture()) {
-                if (к->Хранить_растр() || (растр_ && растр_->долгий == к)) {
+                if (к->Хранить_растр() || держать_ || (растр_ && растр_->долгий == к)) {
                     p.drawPixmap(0, 0, Растр(к, r.size()));
                 } else {
                     QElapsedTimer часы;
@@ -168,10 +182,7 @@ protected:
                     }
                 }
             }
-            if (э_.border_есть()) {
-                p.setPen(Qt::black);
-                p.drawRect(r.adjusted(0, 0, -1, -1));
-            }
+            if (э_.border_есть()) Контур(p, r, Qt::black);
             break;
         }
         case Вид::Рамка: {
@@ -180,10 +191,8 @@ protected:
                 const Элемент::Строки_рисунка& с = э_.Строки_для_рисования();
                 const QFontMetricsF fm(с.шрифт);
                 const int верх = э_.Caption().isEmpty() ? 0 : int(fm.height() / 2);
-                p.setPen(QColor(160, 160, 160));
-                p.drawRect(r.adjusted(0, верх, -2, -2));
-                p.setPen(Qt::white);
-                p.drawRect(r.adjusted(1, верх + 1, -1, -1));
+                Контур(p, r.adjusted(0, верх, -1, -1), QColor(160, 160, 160));
+                Контур(p, r.adjusted(1, верх + 1, 0, 0), Qt::white);
                 if (!э_.Caption().isEmpty()) {
                     const QRectF место(8, 0, с.ширины[0] + 4, fm.height());
                     p.fillRect(место, В_цвет(э_.BackColor()));
@@ -207,6 +216,11 @@ protected:
             p.setPen(QPen(В_цвет(э_.ForeColor()), э_.Толщина()));
             p.setBrush(э_.Залита() ? QBrush(В_цвет(э_.BackColor())) : Qt::NoBrush);
             const QRectF ф = QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5);
+            if (э_.Форма() == Форма_фигуры::Прямоугольник && э_.Толщина() == 1 && э_.Залита()) {
+                // The inside filled as one solid span a row; only the border is smoothed.
+                p.fillRect(r.adjusted(1, 1, -1, -1), В_цвет(э_.BackColor()));
+                p.setBrush(Qt::NoBrush);
+            }
             if (э_.Форма() == Форма_фигуры::Овал) p.drawEllipse(ф);
             else if (э_.Форма() == Форма_фигуры::Скруглённый_прямоугольник) p.drawRoundedRect(ф, 8, 8);
             else p.drawRect(ф);
@@ -222,6 +236,15 @@ private:
 public:
     void Подготовить() {
         if (auto к = э_.Picture(); к && к->Хранить_растр()) Растр(к, rect().size());
+    }
+    void Держать(bool держать) {
+        auto к = э_.Picture();
+        // A costly picture is kept drawn for good from its second paint on; a cheaper one only while
+        // its screen is in front.
+        const bool хранится = к && (к->Хранить_растр() || (растр_ && растр_->долгий == к));
+        держать_ = держать && к && !хранится;
+        if (держать_) Растр(к, rect().size());
+        else if (!держать && растр_ && !хранится) растр_.reset();
     }
 
 private:
@@ -250,6 +273,7 @@ private:
 
     Элемент& э_;
     bool нажата_ = false;
+    bool держать_ = false;  // keep the picture drawn: its screen is in front
     // A picture kept drawn (pictures only have one).
     struct Хранимый_растр {
         QPixmap растр;
@@ -341,7 +365,10 @@ protected:
     void mouseMoveEvent(QMouseEvent*) override {
         if (!Завершено() && э_.MouseMove) э_.MouseMove();
     }
-    void paintEvent(QPaintEvent*) override { Приложение::Текущее().Кадр_нарисован(); }
+    void paintEvent(QPaintEvent*) override {
+        Приложение::Текущее().Кадр_нарисован();
+        э_.Нарисован();
+    }
 
 private:
     Экран& э_;
@@ -398,6 +425,10 @@ QWidget* Создать_виджет_экрана(Экран& э, QWidget* ок�
 
 void Подготовить_рисунок(QWidget* виджет) {
     if (auto* в = dynamic_cast<Виджет_элемента*>(виджет)) в->Подготовить();
+}
+
+void Держать_рисунок(QWidget* виджет, bool держать) {
+    if (auto* в = dynamic_cast<Виджет_элемента*>(виджет)) в->Держать(держать);
 }
 
 QWidget* Создать_окно_программы() { return new Окно_программы(); }

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QPointer>
 
 namespace формы {
@@ -30,15 +31,29 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent*) override { Раскладка::Текущая().Переключить(); }
+    // Drawn once for each text and size: it is repainted with every screen behind it.
     void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(Qt::white, 1));
-        p.setBrush(QColor(0x1f, 0x3f, 0x8f));
-        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
-        p.setPen(Qt::white);
-        p.drawText(rect(), Qt::AlignCenter, text());
+        const qreal dpr = devicePixelRatioF();
+        if (для_ != text() || растр_.size() != size() * dpr) {
+            растр_ = QPixmap(size() * dpr);
+            растр_.setDevicePixelRatio(dpr);
+            растр_.fill(Qt::transparent);
+            QPainter p(&растр_);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(QPen(Qt::white, 1));
+            p.setBrush(QColor(0x1f, 0x3f, 0x8f));
+            p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+            p.setPen(Qt::white);
+            p.setFont(font());
+            p.drawText(rect(), Qt::AlignCenter, text());
+            для_ = text();
+        }
+        QPainter(this).drawPixmap(0, 0, растр_);
     }
+
+private:
+    QPixmap растр_;
+    QString для_;
 };
 
 }  // namespace

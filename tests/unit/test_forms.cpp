@@ -509,12 +509,16 @@ class Считающий_рисунок : public Изображение {
 public:
     double Ширина() const override { return 1500; }
     double Высота() const override { return 900; }
-    bool Хранить_растр() const override { return true; }
+    explicit Считающий_рисунок(bool хранить = true) : хранить_(хранить) {}
+    bool Хранить_растр() const override { return хранить_; }
     void Нарисовать(QPainter& p, const QRectF& куда) const override {
         ++нарисован;
         p.fillRect(куда, Qt::red);
     }
     mutable int нарисован = 0;
+
+private:
+    bool хранить_;
 };
 
 void Дорисовать() {
@@ -645,6 +649,95 @@ TEST_F(Формы, ВПростоеПослеПервогоКадраИНеПо�
     for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
     EXPECT_EQ(сделано, 1);
     Приложение::Текущее().Окно()->hide();
+}
+
+// Once a screen in front has drawn its first frame, its visible labels and buttons keep their
+// lines shaped and its pictures drawn while the program waits, so that a repaint only copies
+// them; a held label that changes draws its new text; a screen that leaves the front lets go of
+// them, except a long text's lines, which stay shaped.
+TEST_F(Формы, ЭкранВпередиДержитГотовымТоЧтоПерерисовывает) {
+    auto рисунок = std::make_shared<Считающий_рисунок>(false);
+    QString длинный;
+    while (длинный.size() < 1200) длинный += QStringLiteral("слово ");
+    Экран& а = Новый("A", {Надпись("L", "текст").Размер(1500, 300), Кнопка("K", "Да").Место(0, 400),
+                           Надпись("D", длинный).Размер(9000, 4000).Перенос().Место(0, 1000),
+                           Надпись("H", "скрыта").Скрыт(), Рисунок("P").Картинка(рисунок).Размер(1500, 900).Место(2000, 0)});
+    Экран& б = Новый("B", {Надпись("M", "другой").Размер(1500, 300)});
+    const auto готовых = [](const Элемент& э) { return э.Строки_для_рисования().готовые.size(); };
+    const auto дождаться = [&](const Элемент& э) {
+        for (int i = 0; i < 20 && готовых(э) == 0; ++i) {
+            Приложение::Текущее().Окно()->repaint();
+            QCoreApplication::processEvents();
+        }
+    };
+    Приложение::Текущее().Окно()->show();
+    а.Show();
+    дождаться(а("L"));
+    EXPECT_EQ(готовых(а("L")), 1u);
+    EXPECT_EQ(готовых(а("K")), 1u);
+    EXPECT_EQ(готовых(а("D")), std::size_t(а("D").Строки_для_рисования().строки.size()));
+    EXPECT_EQ(готовых(а("H")), 0u);  // a hidden control is left as it is
+    const int нарисован = рисунок->нарисован;
+    for (int i = 0; i < 3; ++i) а("P").Виджет()->grab();
+    EXPECT_EQ(рисунок->нарисован, нарисован);
+    EXPECT_EQ(QColor(а("P").Виджет()->grab().toImage().pixel(5, 5)), QColor(Qt::red));
+    а("L").SetCaption("новый");
+    ASSERT_EQ(готовых(а("L")), 1u);
+    EXPECT_EQ(а("L").Строки_для_рисования().готовые[0].text(), "новый");
+
+    б.Show();
+    дождаться(б("M"));
+    EXPECT_EQ(готовых(б("M")), 1u);
+    EXPECT_EQ(готовых(а("L")), 0u);
+    EXPECT_EQ(готовых(а("K")), 0u);
+    EXPECT_GT(готовых(а("D")), 0u);
+    for (int i = 0; i < 3; ++i) а("P").Виджет()->grab();
+    EXPECT_EQ(рисунок->нарисован, нарисован + 3);
+    Приложение::Текущее().Окно()->hide();
+}
+
+// Borders lie on the pixels a 1-pixel pen gives them: a label's and a button's on the control's
+// edge pixels; a frame's grey line one pixel in from its right and bottom edges, and its white
+// line just inside the grey one.
+TEST_F(Формы, КонтурыНаСвоихПикселях) {
+    Экран& э = Новый("A", {Надпись("L", "").Размер(1500, 600).Рамочка().Фон(0xFFFFFF).Непрозрачный(),
+                           Рамка("F").Размер(3000, 1500).Место(0, 900).Фон(0x00FF00),
+                           Кнопка("K", "").Размер(1500, 600).Место(0, 2700).Фон(0x0000FF)});
+    э.Show();
+    const QColor чёрный(Qt::black), белый(Qt::white), серый(160, 160, 160), тёмный(105, 105, 105);
+    const QImage л = э("L").Виджет()->grab().toImage();
+    const int w = л.width(), h = л.height();
+    for (const QPoint т : {QPoint(0, h / 2), QPoint(w - 1, h / 2), QPoint(w / 2, 0), QPoint(w / 2, h - 1), QPoint(0, 0),
+                            QPoint(w - 1, h - 1)})
+        EXPECT_EQ(QColor(л.pixel(т)), чёрный) << т.x() << "," << т.y();
+    EXPECT_EQ(QColor(л.pixel(1, 1)), белый);
+
+    const QImage р = э("F").Виджет()->grab().toImage();
+    const int рw = р.width(), рh = р.height();
+    const QColor фон(0, 255, 0);
+    EXPECT_EQ(QColor(р.pixel(0, рh / 2)), серый);
+    EXPECT_EQ(QColor(р.pixel(рw - 2, рh / 2)), серый);
+    EXPECT_EQ(QColor(р.pixel(рw / 2, 0)), серый);
+    EXPECT_EQ(QColor(р.pixel(рw / 2, рh - 2)), серый);
+    EXPECT_EQ(QColor(р.pixel(1, рh / 2)), белый);
+    EXPECT_EQ(QColor(р.pixel(рw - 1, рh / 2)), белый);
+    EXPECT_EQ(QColor(р.pixel(рw / 2, 1)), белый);
+    EXPECT_EQ(QColor(р.pixel(рw / 2, рh - 1)), белый);
+    EXPECT_EQ(QColor(р.pixel(2, 2)), фон);
+    EXPECT_EQ(QColor(р.pixel(рw - 3, рh - 3)), фон);
+
+    const QImage к = э("K").Виджет()->grab().toImage();
+    const int кw = к.width(), кh = к.height();
+    EXPECT_EQ(QColor(к.pixel(0, кh / 2)), чёрный);
+    EXPECT_EQ(QColor(к.pixel(кw - 1, кh / 2)), чёрный);
+    EXPECT_EQ(QColor(к.pixel(кw / 2, кh - 1)), чёрный);
+    EXPECT_EQ(QColor(к.pixel(1, кh / 2)), белый);       // the light edge, top and left
+    EXPECT_EQ(QColor(к.pixel(кw / 2, 1)), белый);
+    EXPECT_EQ(QColor(к.pixel(кw - 3, кh / 2)), тёмный);  // the dark edge, bottom and right
+    EXPECT_EQ(QColor(к.pixel(кw / 2, кh - 3)), тёмный);
+    EXPECT_EQ(QColor(к.pixel(кw - 4, кh / 2)), серый);  // and the grey one inside it
+    EXPECT_EQ(QColor(к.pixel(кw / 2, кh - 4)), серый);
+    EXPECT_EQ(QColor(к.pixel(кw / 2, кh / 2)), QColor(255, 0, 0));
 }
 
 TEST(Цвета, BGRИСистемные) {
