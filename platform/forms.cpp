@@ -556,7 +556,10 @@ void Экран::Нарисован() {
 void Экран::Загрузить_заранее() {
     if (!Загрузить()) return;
     for (const auto& э : элементы_)
-        if (э->Действительно_видим()) э->Подготовить_рисунок();
+        if (э->Действительно_видим()) {
+            э->Подготовить_рисунок();
+            э->Держать_для_перерисовки(true);
+        }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -619,8 +622,8 @@ QStringList Приложение::Известные() const {
 void Приложение::На_передний(Экран& экран) {
     if (завершено_ || !экран.показан_) return;
     if (Передний() == &экран) return;
-    // Only the front screen keeps its lines shaped and its cheaper pictures drawn: the memory of
-    // the others stays as it was.
+    // Only the front screen (and a screen loaded ahead, until it has been in front) keeps its
+    // lines shaped and its cheaper pictures drawn: the memory of the others stays as it was.
     if (Экран* прежний = Передний()) {
         прежний->держать_после_кадра_ = false;
         for (const auto& э : прежний->элементы_) э->Держать_для_перерисовки(false);

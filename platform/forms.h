@@ -341,8 +341,8 @@ public:
     // screen comes to the front; both run before Show returns.
     void Show();
     // Loads the screen without showing it, as a form is loaded before it is first shown, and lays
-    // out what its first showing draws (its visible labels' and buttons' lines, its kept pictures),
-    // so that showing it later only paints.
+    // out what its first showing draws (its visible labels' and buttons' lines, shaped, and its
+    // pictures), so that showing it later only paints.
     void Загрузить_заранее();
     bool Загружен() const { return загружен_; }
     bool Впереди() const;

@@ -171,12 +171,15 @@ private:
         Э("Label1").SetTop(0.85 * H);
         Э("О_программе").SetTop(0.9 * H);
 
-        // The help is one click away and the costliest screen to lay out: it is loaded and laid
-        // out while the title waits for the surname, after the title's first frame.
-        Приложение::Текущее().В_простое([] {
-            if (Приложение::Текущее().Известен(QStringLiteral("Справка")))
-                Screens(QStringLiteral("Справка")).Загрузить_заранее();
-        });
+        // The help and the sections' lists are one click away, the help the costliest screen to
+        // lay out: they are loaded and laid out while the title waits for the surname, after the
+        // title's first frame, one at a time.
+        QStringList заранее{QStringLiteral("Справка")};
+        for (const Кнопка_раздела& к : кнопки_разделов) заранее << к.список;
+        for (const QString& имя : заранее)
+            Приложение::Текущее().В_простое([имя] {
+                if (Приложение::Текущее().Известен(имя)) Screens(имя).Загрузить_заранее();
+            });
     }
 
     // The asking look of the prompt; its visibility is left alone.

@@ -343,3 +343,32 @@ TEST_F(Оболочка, ПослеМенюПодсказкаСкрытаНаВ�
     EXPECT_FALSE(подсказка.Visible());
     EXPECT_EQ(подсказка.Caption(), Просьба);
 }
+
+// While the title waits for the surname, the help and every section's list are loaded ahead, none
+// of them shown: the title stays in front, and a list runs its Activate only when it is shown.
+TEST_F(Оболочка, ПокаТитулЖдётСправкаИСпискиЗагружаютсяЗаранее) {
+    const QStringList списки = {QStringLiteral("КИ_1"), QStringLiteral("КИ_2"), QStringLiteral("ЛО"),
+                                QStringLiteral("ЛОГ2"), QStringLiteral("АП"),   QStringLiteral("ИТ")};
+    for (const QString& с : списки) Зарегистрировать_список(с);
+    auto& п = Приложение::Текущее();
+    const auto загружены = [&] {
+        if (!Экр("Справка").Загружен()) return false;
+        for (const QString& с : списки)
+            if (!п.Существующий(с) || !п.Существующий(с)->Загружен()) return false;
+        return true;
+    };
+    п.Окно()->show();
+    Экран& тит = Титул();
+    for (int i = 0; i < 50 && !загружены(); ++i) {
+        п.Окно()->repaint();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_TRUE(загружены());
+    EXPECT_EQ(п.Передний(), &тит);
+    EXPECT_TRUE(звук->сыгранные.filter(QStringLiteral("показ")).isEmpty());
+    Набрать(Э("Тит", "Text1"), QStringLiteral("Ivanov"));
+    Э("Тит", "Логика1").Нажать();
+    EXPECT_EQ(п.Передний(), п.Существующий(QStringLiteral("ЛО")));
+    EXPECT_TRUE(звук->сыгранные.contains(QStringLiteral("показ ЛО")));
+    п.Окно()->hide();
+}
