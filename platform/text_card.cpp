@@ -132,13 +132,18 @@ bool Пустая(const Строка_текста& строка) {
     const QPaintDevice* устройство = Устройство_96();
     const QFontMetricsF метрики(шрифт, const_cast<QPaintDevice*>(устройство));
     // Qt draws an index at two thirds of the size, raised by half its height or lowered by a
-    // sixth; where that leaves the line, the line gets the room.
-    QFont малый(шрифт, устройство);
-    малый.setPointSize(std::max(1, малый.pointSize() * 2 / 3));
-    const QFontMetricsF метрики_индекса(малый, const_cast<QPaintDevice*>(устройство));
-    const double высота_индекса = метрики_индекса.ascent() + метрики_индекса.descent();
-    const double верх_индекса = высота_индекса / 2 + метрики_индекса.ascent();
-    const double низ_индекса = высота_индекса / 6 + метрики_индекса.descent();
+    // sixth; where that leaves the line, the line gets the room. Measured only for lines that have
+    // an index: most cards have none, and a font of its own is costly to look up.
+    double верх_индекса = -1, низ_индекса = -1;
+    const auto индекс = [&] {
+        if (верх_индекса >= 0) return;
+        QFont малый(шрифт, устройство);
+        малый.setPointSize(std::max(1, малый.pointSize() * 2 / 3));
+        const QFontMetricsF метрики_индекса(малый, const_cast<QPaintDevice*>(устройство));
+        const double высота_индекса = метрики_индекса.ascent() + метрики_индекса.descent();
+        верх_индекса = высота_индекса / 2 + метрики_индекса.ascent();
+        низ_индекса = высота_индекса / 6 + метрики_индекса.descent();
+    };
 
     QTextOption опция(выравнивание);
     опция.setWrapMode(перенос);
@@ -188,8 +193,10 @@ bool Пустая(const Строка_текста& строка) {
             auto задевает = [&](const std::vector<std::pair<int, int>>& куски) {
                 return std::any_of(куски.begin(), куски.end(), [&](const auto& к) { return к.first < б && к.second > а; });
             };
-            const double сверху = задевает(верхние) ? std::max(0.0, верх_индекса - линия.ascent()) : 0;
-            const double снизу = задевает(нижние) ? std::max(0.0, низ_индекса - линия.descent()) : 0;
+            const bool с_верхним = задевает(верхние), с_нижним = задевает(нижние);
+            if (с_верхним || с_нижним) индекс();
+            const double сверху = с_верхним ? std::max(0.0, верх_индекса - линия.ascent()) : 0;
+            const double снизу = с_нижним ? std::max(0.0, низ_индекса - линия.descent()) : 0;
             линия.setPosition(QPointF(0, высота + сверху));
             высота += сверху + линия.height() + снизу;
             итог.ширина = std::max(итог.ширина, линия.naturalTextWidth());
