@@ -260,9 +260,9 @@ public:
     const Строки_рисунка& Строки_для_рисования(bool с_ширинами = true) const;
     // Lays out now what the control's next paint draws.
     void Подготовить_рисунок() const;
-    // While its screen is in front, a label's, button's or frame's lines are kept shaped and a
-    // picture kept drawn, so that a repaint only copies glyphs and pixels; `false` lets go of what
-    // only this kept (a long text's lines and a costly picture stay as they were).
+    // While its screen is in front, a label's, button's or frame's lines are laid out and kept
+    // shaped and a picture kept drawn, so that a repaint only copies glyphs and pixels; `false`
+    // lets go of what only this kept (a long text's lines and a costly picture stay as they were).
     void Держать_для_перерисовки(bool держать) const;
 
     // Called by the widgets.

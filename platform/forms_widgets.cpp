@@ -110,6 +110,19 @@ public:
         setMouseTracking(true);
         setFocusPolicy(Qt::NoFocus);
     }
+    // A kept picture drawn now, for its next paint.
+    void Подготовить() {
+        if (auto к = э_.Picture(); к && к->Хранить_растр()) Растр(к, rect().size());
+    }
+    void Держать(bool держать) {
+        auto к = э_.Picture();
+        // A costly picture is kept drawn for good from its second paint on; a cheaper one only while
+        // its screen is in front.
+        const bool хранится = к && (к->Хранить_растр() || (растр_ && растр_->долгий == к));
+        держать_ = держать && к && !хранится;
+        if (держать_) Растр(к, rect().size());
+        else if (!держать && растр_ && !хранится) растр_.reset();
+    }
 
 protected:
     bool event(QEvent* e) override {
@@ -233,21 +246,6 @@ protected:
 private:
     // The picture drawn once at the control's size, drawn anew only when the size or the picture
     // changes.
-public:
-    void Подготовить() {
-        if (auto к = э_.Picture(); к && к->Хранить_растр()) Растр(к, rect().size());
-    }
-    void Держать(bool держать) {
-        auto к = э_.Picture();
-        // A costly picture is kept drawn for good from its second paint on; a cheaper one only while
-        // its screen is in front.
-        const bool хранится = к && (к->Хранить_растр() || (растр_ && растр_->долгий == к));
-        держать_ = держать && к && !хранится;
-        if (держать_) Растр(к, rect().size());
-        else if (!держать && растр_ && !хранится) растр_.reset();
-    }
-
-private:
     const QPixmap& Растр(const std::shared_ptr<Изображение>& к, QSize размер) {
         if (!растр_) растр_ = std::make_unique<Хранимый_растр>();
         Хранимый_растр& х = *растр_;
