@@ -115,6 +115,7 @@ struct Описание {
     Форма_фигуры форма = Форма_фигуры::Прямоугольник;
     bool заливка = false;     // shape filled with its back colour
     bool рамка_фокуса = true; // a button draws the dotted focus rectangle while it holds the focus
+    bool по_пикселям = false; // a label's glyphs on whole pixels, as Windows places them
 
     Описание& Имя(const QString& v, int i = -1) { имя = v; индекс = i; return *this; }
     Описание& Текст(const QString& v) { текст = v; return *this; }
@@ -143,6 +144,10 @@ struct Описание {
     // The control never shows that it holds the focus (an answer button: the cue that the focus
     // passed on to it must not point at the right answer).
     Описание& Без_рамки_фокуса(bool v = true) { рамка_фокуса = !v; return *this; }
+    // The label's text drawn in the font hinted onto whole pixels, each glyph where Windows puts it:
+    // for a caption whose gaps of blanks other controls fill (a sign, a red word), which must land
+    // where the design placed them.
+    Описание& По_пикселям(bool v = true) { по_пикселям = v; return *this; }
 };
 // Starting points with the toolkit's defaults for each kind.
 Описание Кнопка(const QString& имя, const QString& caption);
@@ -299,6 +304,7 @@ private:
     Форма_фигуры форма_;
     bool заливка_;
     bool рамка_фокуса_;
+    bool по_пикселям_;
     QPointer<QWidget> виджет_;
     mutable std::unique_ptr<Строки_рисунка> строки_;  // made when first drawn or measured
 };

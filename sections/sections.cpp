@@ -2,6 +2,7 @@
 
 #include "sections/algorithms/algorithms.h"
 #include "sections/coding/coding.h"
+#include "sections/demo/demo.h"
 #include "sections/infotech/infotech.h"
 #include "sections/logic/logic.h"
 #include "shell/shell.h"
@@ -23,6 +24,7 @@ void Зарегистрировать_все_экраны() {
     кодирование::Зарегистрировать_КИ_2();
     инфотех::Зарегистрировать();
     алгоритмы::Зарегистрировать();
+    демо::Зарегистрировать();
     // A font's first use loads it and measures its characters: done ahead, one font at a time, the
     // first showing of a screen only lays out and paints.
     for (const формы::Шрифт& шрифт : Шрифты_экранов())

@@ -21,16 +21,17 @@ using формы::Элемент;
 // ---------------------------------------------------------------------------------------------
 // The expression tree.
 
-enum class Величина { W, H, w, h };
+enum class Величина { W, H, w, h, SW, SH };
 enum class Свойство { left, top, width, height, right, bottom };
 
 struct Контекст {
     const Экран* экран;
     double W, H, w, h;
+    double SW, SH;
 };
 
 struct Разметка::Выражение {
-    enum class Вид { Число, Переменная, Ссылка, Минус, Сумма, Разность, Произведение, Частное } вид;
+    enum class Вид { Число, Переменная, Ссылка, Минус, Сумма, Разность, Произведение, Частное, Меньшее, Большее } вид;
     double число = 0;
     Величина переменная = Величина::W;
     QString элемент;
@@ -46,6 +47,8 @@ struct Разметка::Выражение {
                     case Величина::H: return к.H;
                     case Величина::w: return к.w;
                     case Величина::h: return к.h;
+                    case Величина::SW: return к.SW;
+                    case Величина::SH: return к.SH;
                 }
                 return 0;
             case Вид::Ссылка: {
@@ -66,6 +69,8 @@ struct Разметка::Выражение {
             case Вид::Разность: return a->Значение(к) - b->Значение(к);
             case Вид::Произведение: return a->Значение(к) * b->Значение(к);
             case Вид::Частное: return a->Значение(к) / b->Значение(к);
+            case Вид::Меньшее: return std::min(a->Значение(к), b->Значение(к));
+            case Вид::Большее: return std::max(a->Значение(к), b->Значение(к));
         }
         return 0;
     }
@@ -154,6 +159,15 @@ private:
         const qsizetype от = i_;
         while (i_ < т_.size() && (т_[i_].isLetterOrNumber() || т_[i_] == u'_')) ++i_;
         const QString имя = т_.mid(от, i_ - от);
+        // min(a, b) and max(a, b): a place kept inside the room there is.
+        if (имя == QLatin1String("min") || имя == QLatin1String("max")) {
+            if (!Взять(u'(')) Ошибка(QStringLiteral("\"(\" expected after %1").arg(имя));
+            Узел a = Сумма();
+            if (!Взять(u',')) Ошибка(QStringLiteral("\",\" expected in %1").arg(имя));
+            Узел b = Сумма();
+            if (!Взять(u')')) Ошибка(QStringLiteral("missing \")\""));
+            return Узел_(имя == QLatin1String("min") ? В::Вид::Меньшее : В::Вид::Большее, a, b);
+        }
         auto у = std::make_shared<В>();
         if (i_ < т_.size() && т_[i_] == u'.') {
             ++i_;
@@ -172,7 +186,8 @@ private:
             return у;
         }
         static const std::pair<const char*, Величина> величины[] = {
-            {"W", Величина::W}, {"H", Величина::H}, {"w", Величина::w}, {"h", Величина::h}};
+            {"W", Величина::W}, {"H", Величина::H}, {"w", Величина::w}, {"h", Величина::h},
+            {"SW", Величина::SW}, {"SH", Величина::SH}};
         auto it = std::find_if(std::begin(величины), std::end(величины),
                                [&](const auto& п) { return имя == QLatin1String(п.first); });
         if (it == std::end(величины)) Ошибка(QStringLiteral("unknown name \"%1\"").arg(имя));
@@ -207,7 +222,9 @@ private:
 }
 
 void Разметка::Применить(Экран& экран) const {
-    const double W = Экран::W(), H = Экран::H();
+    // W and H are the screen's own size, SW and SH the display's: the same on a screen that takes
+    // the whole display.
+    const double W = экран.Width(), H = экран.Height(), SW = Экран::W(), SH = Экран::H();
     for (const Строка& с : строки_) {
         std::vector<Элемент*> цели;
         // 'Имя' in quotes is the control of that name, also where a group has the same name.
@@ -225,8 +242,8 @@ void Разметка::Применить(Экран& экран) const {
         }
         try {
             for (Элемент* э : цели) {
-                if (с.left) э->SetLeft(с.left->Значение({&экран, W, H, э->Width(), э->Height()}));
-                if (с.top) э->SetTop(с.top->Значение({&экран, W, H, э->Width(), э->Height()}));
+                if (с.left) э->SetLeft(с.left->Значение({&экран, W, H, э->Width(), э->Height(), SW, SH}));
+                if (с.top) э->SetTop(с.top->Значение({&экран, W, H, э->Width(), э->Height(), SW, SH}));
             }
         } catch (const Ошибка_раскладки& e) {
             throw Ошибка_раскладки(QStringLiteral("%1, row %2: %3")
@@ -238,7 +255,7 @@ void Разметка::Применить(Экран& экран) const {
 
 double Вычислить(const QString& формула, double W, double H, double w, double h) {
     Узел у = Разобрать(формула);
-    return у ? у->Значение({nullptr, W, H, w, h}) : 0;
+    return у ? у->Значение({nullptr, W, H, w, h, W, H}) : 0;
 }
 
 }  // namespace шаблоны

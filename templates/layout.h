@@ -1,12 +1,14 @@
 // Layout rows: where a screen puts its controls, written as the screen's own formulas.
 //
 // A row names a control and gives its Left and Top as small expressions of
-//   W, H                     the display's width and height, twips
+//   W, H                     the screen's width and height, twips (the display's, on a screen that
+//                            takes the whole display)
+//   SW, SH                   the display's width and height
 //   w, h                     the control's own width and height when it is placed
 //   X.left X.top X.width X.height X.right X.bottom
 //                            another control's current place (X.right = left + width,
 //                            X.bottom = top + height); X may be Cyrillic: Отв1.bottom
-//   numbers, + − * /, parentheses
+//   numbers, + − * /, parentheses, min(a, b) and max(a, b)
 // e.g. {"Image3", "(W-w)/2", "(H-h)*0.07"} or {"Какой_ответ", "(W-w)/2", "Отв1.bottom + 200"}.
 // An empty formula leaves that coordinate as it is. On a question screen the row "Объяснения"
 // places both explanations, and on a choice screen the row "Ответы" the whole answer row

@@ -9,6 +9,7 @@
 // program (stand.h): recording services stand in for sound, log and printer, so nothing plays
 // or prints, and the window holds the layout indicator as the program's does.
 #include "platform/forms.h"
+#include "templates/demo.h"
 #include "tools/common/stand.h"
 
 #include <QApplication>
@@ -58,6 +59,13 @@ bool Сохранить(const QString& путь) {
     return true;
 }
 
+// A demo task opens from its list, which stays beside a task of its own designed size.
+void Показать(Экран& тит, Экран& экран) {
+    if (&экран == &тит) return;
+    if (шаблоны::Ход_экрана(экран)) Screens(шаблоны::кДем09).Show();
+    экран.Show();
+}
+
 bool Снять(const QString& имя, const QSize& размер, const QDir& папка) {
     auto с = Начать(размер);
     Приложение& п = Приложение::Текущее();
@@ -70,7 +78,7 @@ bool Снять(const QString& имя, const QSize& размер, const QDir& п
     if (тит.Найти(QStringLiteral("Text1")) && тит(QStringLiteral("Text1")).Text() != QStringLiteral("Иванов"))
         Вывести(stderr, QStringLiteral("%1: the surname box holds \"%2\"").arg(имя, тит(QStringLiteral("Text1")).Text()));
     Экран& экран = Screens(имя);
-    if (&экран != &тит) экран.Show();
+    Показать(тит, экран);
     if (п.Завершено()) {
         Вывести(stderr, QStringLiteral("%1: the program ended while the screen was shown").arg(имя));
         return false;
@@ -84,7 +92,7 @@ bool Снять(const QString& имя, const QSize& размер, const QDir& п
         Экран& т = Screens(QStringLiteral("Тит"));
         Набрать(т, QStringLiteral("Иванов"));
         Экран& э = Screens(имя);
-        if (&э != &т) э.Show();
+        Показать(т, э);
         э.Состояния_для_галереи()[i].привести();
         ok = Сохранить(папка.filePath(QStringLiteral("%1-%2-%3.png").arg(имя).arg(i + 2).arg(состояния[i].имя))) && ok;
     }

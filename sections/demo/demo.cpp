@@ -1,0 +1,120 @@
+// The demo section's table and the registration of its tasks.
+#include "sections/demo/demo.h"
+
+#include "sections/demo/tasks.h"
+#include "templates/templates.h"
+
+#include <map>
+#include <variant>
+
+namespace демо {
+
+using namespace шаблоны;
+
+namespace {
+
+// What the draws of each task take: the bag size (0: the task draws numbers of its own), the ±4
+// rule, and whether the right option's place is drawn too; and whether it keeps a size of its own.
+struct Мешок {
+    int вариантов = 0;
+    bool правило_4 = false, место = false;
+    bool весь_экран = true;
+    double ширина = 14880;
+};
+const std::map<int, Мешок> кМешки = {
+    {1, {}},          {2, {}},          {3, {8}},         {4, {8, true}},   {5, {10, false, false, false}},
+    {6, {4, false, true, false}},       {7, {8, false, true}},            {8, {4}},
+    {9, {8, false, true}},              {10, {4}},        {11, {8, false, true}},
+    {12, {8, false, true}},             {13, {8, true, true}},            {14, {6}},
+    {16, {8, false, false, false}},     {18, {0, false, false, false}},   {19, {7, false, false, false}},
+    {20, {8, false, false, false, 17500}}, {21, {8, false, false, false, 17500}},
+    {22, {10, false, false, false, 17500}}, {23, {4, false, false, false, 17500}},
+    {24, {12, false, false, false, 17500}}, {25, {6, false, false, false, 17500}},
+    {26, {8, false, false, false, 17500}}, {27, {8, false, false, false, 17500}},
+};
+
+const QString кВопросы = QStringLiteral("Вопросы");
+const QString кПовтор = QStringLiteral("Повтор");
+const QString кРезультат = QStringLiteral("Результат");
+constexpr uint32_t кНаведение = 0xFFC0C0, кУход_фон = 0xFFAAAA;
+
+void Общее(Задание& з, int номер) {
+    з.имя = QStringLiteral("Д") + QString::number(номер);
+    з.экран = Экран_задания_N(номер);
+    з.кнопка = Кнопка_задания(номер);
+    auto м = кМешки.find(номер);
+    const Мешок мешок = м != кМешки.end() ? м->second : Мешок{};
+    з.вариантов = мешок.вариантов;
+    з.правило_4 = мешок.правило_4;
+    з.место = мешок.место;
+    з.весь_экран = мешок.весь_экран;
+    з.ширина = мешок.ширина;
+    з.наведение = {{кВопросы, кНаведение}, {кПовтор, кНаведение}, {кРезультат, кНаведение}};
+    з.свободное = {{кВопросы, кУход_фон}, {кПовтор, кУход_фон}, {кРезультат, кУход_фон}};
+}
+
+}  // namespace
+
+Задание_ввода Демо_раздел::Ввод(int номер) const {
+    Задание_ввода з;
+    Общее(з, номер);
+    з.сообщение = QStringLiteral("КакойОтвет");
+    з.таб = {"Ответ", "ОК", "Повтор", "Вопросы", "Результат"};
+    з.наведение = {{"ОК", кНаведение}, {кПовтор, кНаведение}, {кРезультат, кНаведение}};
+    з.раскраска = {{"КакойОтвет.forecolor", "&HFF"}, {"КакойОтвет.fontsize", "11"}};
+    з.повтор_показывает_список = false;
+    return з;
+}
+
+Задание_номера Демо_раздел::Номер(int номер) const {
+    Задание_номера з;
+    Общее(з, номер);
+    з.таб = {"Ответ"};
+    з.звук_вопросов = QStringLiteral("click2");
+    з.раскраска = {{"Вопрос.forecolor", "&HC00000"}, {"Какой_ответ.forecolor", "&HFF"}, {"Какой_ответ.fontsize", "11"},
+                   {"Label2.forecolor", "&HFF"},      {"Label2.fontsize", "11"},        {"Вопросы.backcolor", "&HFFAAAA"},
+                   {"Повтор.backcolor", "&HFFAAAA"}, {"Результат.backcolor", "&HFFAAAA"}};
+    return з;
+}
+
+Задание_выбора Демо_раздел::Выбор(int номер) const {
+    Задание_выбора з;
+    Общее(з, номер);
+    з.таб = {"Отв1", "Отв2", "Отв3", "Отв4", "Не_знаю", "Вопросы", "Повтор", "Результат"};
+    з.звук_вопросов = QStringLiteral("click2");
+    for (const char* имя : {"Отв1", "Отв2", "Отв3", "Отв4", "Не_знаю"}) {
+        з.наведение.push_back({имя, кНаведение});
+        з.свободное.push_back({имя, 0xDDDDDD});
+    }
+    з.раскраска = {{"Вопрос.backcolor", "&HC0FFFF"}, {"Вопрос.forecolor", "&HC00000"},
+                   {"Какой_ответ.forecolor", "&HFF"}, {"Какой_ответ.fontsize", "11"},
+                   {"Label2.forecolor", "&HFF"},      {"Label2.fontsize", "11"},
+                   {"Вопросы.backcolor", "&HFFAAAA"}, {"Повтор.backcolor", "&HFFAAAA"},
+                   {"Результат.backcolor", "&HFFAAAA"}};
+    return з;
+}
+
+const Демо_раздел& Демо() {
+    static const Демо_раздел р;
+    return р;
+}
+
+void Зарегистрировать() {
+    auto& п = формы::Приложение::Текущее();
+    п.Зарегистрировать(кДем09, [] { return Создать_Дем09(); });
+    for (const auto& [номер, данные] : Задания()) {
+        std::visit(
+            [&, номер = номер](auto функция) {
+                п.Зарегистрировать(Экран_задания_N(номер), [функция]() -> std::unique_ptr<формы::Экран> {
+                    const auto з = функция();
+                    using Т = std::decay_t<decltype(з)>;
+                    if constexpr (std::is_same_v<Т, Задание_ввода>) return Экран_демо_ввода(з);
+                    else if constexpr (std::is_same_v<Т, Задание_номера>) return Экран_демо_номера(з);
+                    else return Экран_демо_выбора(з);
+                });
+            },
+            данные);
+    }
+}
+
+}  // namespace демо

@@ -1,0 +1,26 @@
+// The demo tasks by number, as their files give them, and the list Дем09.
+#pragma once
+
+#include "sections/demo/demo.h"
+
+#include <memory>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace демо {
+
+using Данные_задания = std::variant<шаблоны::Задание_ввода (*)(), шаблоны::Задание_номера (*)(), шаблоны::Задание_выбора (*)()>;
+
+шаблоны::Задание_выбора Д3();
+шаблоны::Задание_ввода Д5();
+шаблоны::Задание_номера Д8();
+
+// The tasks that are part of the program, in number order.
+inline std::vector<std::pair<int, Данные_задания>> Задания() {
+    return {{3, &Д3}, {5, &Д5}, {8, &Д8}};
+}
+
+std::unique_ptr<формы::Экран> Создать_Дем09();
+
+}  // namespace демо

@@ -1,0 +1,312 @@
+// The demo-examination tasks: the draws that give every showing new data, the number readings of
+// a typed answer, the bookkeeping of a task, and the three task templates — a typed answer
+// confirmed with ОК (Задание_ввода), the option's number typed as one key (Задание_номера) and a
+// choice among four answers (Задание_выбора).
+//
+// A task runs its whole set-up at every Activate: colours, count, layout, a reseed from the clock,
+// the draw and its captions; only the leaving buttons bring it back to its answering look. A task's
+// file is its data: `auto з = Демо().Ввод(5);` gives Д5 with its button, bag and defaults, and the
+// file adds its controls, its variants (a table: one row a variant, one column a property) and its
+// layout rows.
+#pragma once
+
+#include "platform/forms.h"
+#include "platform/services.h"
+#include "shell/results.h"
+#include "templates/layout.h"
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace шаблоны {
+
+using формы::Описание;
+using формы::Экран;
+using формы::Элемент;
+
+// ---------------------------------------------------------------------------------------------
+// The draws. Every loop is bounded: past a few thousand refused tries the draw takes the first
+// value its rules allow, so a broken generator cannot hang the program.
+
+// Вариант, Прежний_вариант, Выпавшие_варианты; Место_ответа, Прежнее_место.
+struct Жребий {
+    int16_t вариант = 0;
+    int16_t прежний = 0;
+    std::vector<uint8_t> выпавшие;   // mark k (index k-1) holds k once variant k came in this cycle
+    uint8_t место = 0;
+    uint8_t прежнее_место = 0;
+};
+
+// Вытянуть_вариант: one of N variants, never the one before, none again before all have come;
+// with the ±4 rule also not 4 above or below the last try compared.
+void Вытянуть_вариант(Жребий& ж, int N, bool правило_4, формы::Источник_случая& случай);
+// Вытянуть_место: the right option's place 1–4, never the previous showing's.
+void Вытянуть_место(Жребий& ж, формы::Источник_случая& случай);
+// Int(r × размах + от) for a single-precision r, kept within [от, от + размах − 1] (a value of r
+// just below 1 rounds up in single precision), drawn again while `отказ` refuses it.
+int Вытянуть_число(формы::Источник_случая& случай, int от, int размах, const std::function<bool(int)>& отказ = {});
+
+// ---------------------------------------------------------------------------------------------
+// Number readings of a typed answer.
+
+// The lenient reading: blanks, tabs and line feeds dropped, "&H…"/"&O…" hexadecimal or octal, else
+// the leading decimal number with an optional exponent; a text that does not begin with a number
+// reads as 0. A number beyond double precision (or a hexadecimal or octal one beyond 32 bits) has
+// no value: NaN, equal to nothing.
+double Число_нестрогое(const QString& текст);
+bool Сравнение_числа_нестрогое(const QString& текст, double ожидаемое);
+// The lenient reading written back as text (the shortest form that reads back to it; "" for NaN).
+QString Число_нестрогое_текстом(const QString& текст);
+
+// The strict reading: blanks at both ends skipped, then the whole rest one decimal number (sign,
+// digits, at most one point, at least one digit); anything else, or a number beyond double
+// precision, is no number.
+std::optional<double> Число_строгое(const QString& текст);
+enum class Итог_сравнения { Верно, Неверно, Не_число };
+Итог_сравнения Сравнение_числа_строгое(const QString& текст, double ожидаемое);
+
+// ---------------------------------------------------------------------------------------------
+// Учесть_демо in the shapes of Запись_демо: the right part " Д5" or " 2Д5" (nothing for 0), the
+// wrong part "Д5/2 " (nothing for 0); `перед` goes before a wrong entry's name (Д14's blank).
+void Учесть_демо_верные(const QString& имя, int верных_сразу);
+void Учесть_демо_неверные(const QString& имя, int неверных, const QString& перед = {});
+
+// ---------------------------------------------------------------------------------------------
+// The state of one task screen through the run, and what an answer does to it. The engines only
+// show what these return.
+class Ход_задания {
+public:
+    int Неверных() const { return неверных_; }        // Неверных_попыток
+    int Верных_сразу() const { return верных_сразу_; }
+    Жребий& Жребий_() { return жребий_; }
+    const Жребий& Жребий_() const { return жребий_; }
+    int Вариант() const { return жребий_.вариант; }
+    int Место() const { return жребий_.место; }
+    const QString& Ожидаемый() const { return ожидаемый_; }   // Ожидаемый_ответ
+    void Задать_ожидаемый(const QString& v) { ожидаемый_ = v; }
+
+    // A right answer: Кол_верных and Верных_сразу + 1 when no wrong attempt came first; true then.
+    bool Верно();
+    // A wrong attempt; the counts stop at their largest value (a held key repeats).
+    void Неверно();
+    // Further wrong attempts a screen counts by itself (Д8's Ctrl/Alt exit).
+    void Добавить_неверную() { Неверно(); }
+
+    // The leaving steps: B1 (right part, `с_верными`), B2 (wrong part), then the counts reset as the
+    // button does (`Неверных_попыток` always; `Верных_сразу` with the right part).
+    void Уход(const QString& имя, bool с_верными, const QString& перед_неверной = {});
+
+    // The scenario runner and tests read a task's state by these names: Вариант, Прежний_вариант,
+    // Место_ответа, Прежнее_место, Неверных_попыток, Верных_сразу, Ожидаемый_ответ.
+    QString Прочитать(const QString& имя) const;
+
+private:
+    int16_t неверных_ = 0;
+    int16_t верных_сразу_ = 0;
+    Жребий жребий_;
+    QString ожидаемый_;
+};
+
+// ---------------------------------------------------------------------------------------------
+// A task's variants: one row a variant, one column a property the variant sets. A column names a
+// control ("зад2": its caption) or a control's property ("пояс105.visible": 1 or 0, "Отв1.left",
+// "Label3.forecolor": &HBBGGRR or decimal, "Label3.fontsize"), or "Ожидаемый_ответ". An empty cell
+// of a property column leaves the property as it is; a caption is always set.
+struct Варианты {
+    QStringList столбцы;
+    std::vector<QStringList> строки;
+    // A row per variant and place of the right option: variant 1 at places 1–4, then variant 2, …
+    bool по_местам = false;
+
+    // The value of `столбец` for the drawn variant (and place); empty where there is none.
+    QString Значение(const Жребий& ж, const QString& столбец) const;
+};
+
+// Sets one property of a control by its name, as the variant tables write it.
+void Задать_свойство(Экран& экран, const QString& столбец, const QString& значение);
+
+class Экран_задания;
+using Шаг_задания = std::function<void(Экран_задания&)>;
+
+// A hover colour: the control, and the colour MouseMove gives it.
+struct Цвет_наведения {
+    QString элемент;
+    uint32_t цвет;
+};
+
+// The messages of a task; padded variants say them with blanks on both sides.
+struct Тексты_задания {
+    QString пусто, верно, неверно;
+};
+// "Нужно дать ответ!", "Ответ правильный! Продолжим?", "Ответ неверный! Посмотрите пояснение и
+// попробуйте ещё раз", with `отступ` blanks on both sides of each.
+Тексты_задания Тексты_с_отступом(int отступ);
+
+// What every demo task is.
+struct Задание {
+    QString имя;                  // "Д5": its entries ("Д7" on the screen Де7)
+    QString экран;                // the screen's name: "Д5", "Де7"
+    QString кнопка;               // its button on Дем09, "Д_5"
+    QString caption = QStringLiteral("Form1");
+    uint32_t фон = 0xC0FFFF;
+    // Its size: the whole display, or its own designed client area (then W and H in its layout rows
+    // are its own width and height and SW, SH the display's).
+    bool весь_экран = true;
+    double ширина = 14880, высота = 12000;
+
+    // The draw: N variants (0: the task draws numbers of its own in `заполнить`), the ±4 rule, and
+    // whether the right option's place is drawn too.
+    int вариантов = 0;
+    bool правило_4 = false;
+    bool место = false;
+    Варианты варианты;
+
+    // The controls, front to back; the template's standard ones come first unless a control of the
+    // same name stands here.
+    std::vector<Описание> элементы;
+    QStringList таб;              // tab order; the first control that can take the focus holds it
+    QString сообщение = QStringLiteral("Какой_ответ");
+    QString подсказка = QStringLiteral("Label2");  // "Попробуйте ответить ещё раз", where a task has it
+    // The set-up's colours and fonts before the layout: {"Какой_ответ.forecolor", "&HFF"}, …
+    std::vector<std::pair<QString, QString>> раскраска;
+    Раскладка раскладка;
+
+    // Hover: MouseMove over each of `наведение` gives it its colour; MouseMove over the free area of
+    // the screen gives each of `свободное` its colour.
+    std::vector<Цвет_наведения> наведение, свободное;
+
+    // Leaving: the cue of Вопросы (empty: none); whether Повтор shows Дем09 between the focus move
+    // and the press; what the reset hides besides the template's; Д14's blank before its wrong entry.
+    QString звук_вопросов;
+    bool повтор_показывает_список = true;
+    QStringList скрыть_при_уходе;
+    QString перед_неверной;
+    // The mark lines of Результат, where a task gives its own.
+    std::optional<итоги::Строки_оценки> строки_оценки;
+
+    // Own steps: after the table's captions at every set-up (the drawn numbers of tasks 1 and 2, a
+    // place-dependent fill), and after the screen is built.
+    Шаг_задания заполнить, при_создании;
+};
+
+// Экран_демо_ввода: a typed answer confirmed with ОК.
+enum class Фильтр_клавиш {
+    Нет,              // every character
+    Числа,            // codes 0–8, "-", ".", digits
+    Цифры,            // codes 0–8 and digits
+    Цифры_и_забой,    // Backspace and digits
+};
+enum class Сравнение_ответа { Текст, Число_нестрогое, Число_строгое };
+enum class Схема_объяснений {
+    Две_ступени,      // объяснение1 at the first wrong answer, объяснение2 at every later one
+    Одна_рамка,       // объяснение1 at every wrong answer
+    По_варианту,      // `объяснение_по_варианту` says which, at every wrong answer
+};
+struct Задание_ввода : Задание {
+    QString ок = QStringLiteral("OK");     // the caption of ОК: Latin "OK" or Cyrillic "ОК"
+    Фильтр_клавиш фильтр = Фильтр_клавиш::Числа;
+    Сравнение_ответа сравнение = Сравнение_ответа::Текст;
+    bool текст_как_число = false;          // Текст_ответа holds the lenient reading written back
+    Тексты_задания тексты = Тексты_с_отступом(0);
+    QString звук_пусто = QStringLiteral("нет");
+    QString звук_неверно = QStringLiteral("error");
+    // Tasks 1 and 2: the empty test reads Текст_ответа and clears the box; a wrong answer clears it.
+    bool пусто_очищает = false;
+    bool неверный_очищает = false;
+    bool ок_скрыть = false;                // ОК hidden after the right answer (else disabled)
+    Схема_объяснений объяснения = Схема_объяснений::Две_ступени;
+    QString объяснение1 = QStringLiteral("Пояснение1");
+    QString объяснение2 = QStringLiteral("Пояснение2");
+    std::function<QString(const Ход_задания&)> объяснение_по_варианту;
+    // The expected number of the number readings: Ожидаемый_ответ read as a number, or this.
+    std::function<double(const Экран_задания&)> ожидаемое_число;
+};
+
+// Экран_демо_номера: one key "1"–"4" typed into Ответ, judged as it is typed.
+struct Задание_номера : Задание {
+    QStringList условия;       // the statement frames, one per variant: the set-up shows the drawn one
+    QString отказ = QStringLiteral(" Наберите номер ответа! ");
+    bool выход_добавляет = false;          // Д8: Ctrl/Alt adds a wrong attempt before the exit
+    QString объяснение1 = QStringLiteral("Пояснение1");
+    QString объяснение2 = QStringLiteral("Пояснение2");
+    uint32_t фон_ответов = 0xC0FFFF;       // the option frames' colour (red after a wrong key)
+    // The right key; by default Ожидаемый_ответ is the variant's number.
+    std::function<int(const Ход_задания&)> верный;
+};
+
+// Экран_демо_выбора: four answer buttons with Не_знаю, or four answers as labels in a frame.
+struct Задание_выбора : Задание {
+    std::function<int(const Ход_задания&)> верный;   // which of Отв1–Отв4 is right
+    bool не_знаю = true;
+    bool сообщение_скрыто = true;          // Какой_ответ hidden by the reset (else always shown)
+    QString объяснение1 = QStringLiteral("Пояснение1");
+    QString объяснение2 = QStringLiteral("Пояснение2");
+    uint32_t фон_наведения_ответов = 0xDDDDDD;   // the free area's colour for the answer buttons
+};
+
+// ---------------------------------------------------------------------------------------------
+// A task screen: the set-up, the leaving buttons and the bookkeeping the three templates share.
+class Экран_задания : public Экран {
+public:
+    explicit Экран_задания(const Задание& з);
+    const Задание& Данные_задания() const { return з_; }
+    Ход_задания& Ход() { return ход_; }
+    const Ход_задания& Ход() const { return ход_; }
+    Элемент& Э(const QString& имя) const { return (*this)(имя); }
+
+    // The message label shown with a text, kept inside the screen where it grows to the right.
+    void Сообщить(const QString& текст);
+    // The drawn variant's captions and own fill again, for variant `вариант` (the gallery shows
+    // every variant this way; a pupil's showing draws).
+    void Показать_вариант(int вариант);
+
+protected:
+    void Построить(const std::vector<Описание>& стандартные, std::vector<std::pair<QString, QStringList>> группы = {});
+    // The set-up steps, each template running them in its own order.
+    void Раскрасить();
+    void Разместить();
+    void Вытянуть();                  // reseed, variant, place, the table's captions, `заполнить`
+    void Заполнить();                 // the table's captions and `заполнить` for the drawn variant
+    // Leaving: the template's reset (`сброс`), the bookkeeping, and where each button goes.
+    std::function<void()> сброс;
+    void Вопросы();
+    void Повтор();
+    void Результат();
+    // The gallery's states after the first showing, from the template's answers.
+    std::vector<Состояние_для_галереи> Состояния(const std::function<void()>& неверно,
+                                                 const std::function<void()>& верно);
+
+private:
+    const Задание& з_;
+    Ход_задания ход_;
+    Разметка разметка_;
+};
+
+// The standard controls of the task templates, as task 5 (typed), 8 (key number) and 3 (choice)
+// design them; a task that departs from one lists it among its controls.
+Описание Кнопка_ухода_демо(const QString& имя, double ширина, double высота, const QString& подсказка = {});
+Описание Поле_ответа_демо(double ширина = 915, double высота = 345, const QString& подсказка = QStringLiteral("Ввод ответа"));
+Описание Кнопка_ОК_демо(const QString& caption, double ширина = 705, double высота = 375);
+Описание Сообщение_демо(const QString& имя = QStringLiteral("Какой_ответ"), const QString& caption = {});
+Описание Подсказка_демо(double ширина = 4935, double высота = 375);
+
+std::unique_ptr<Экран> Экран_демо_ввода(const Задание_ввода& з);
+std::unique_ptr<Экран> Экран_демо_номера(const Задание_номера& з);
+std::unique_ptr<Экран> Экран_демо_выбора(const Задание_выбора& з);
+
+// The task screen's state, for the scenario runner and tests; nullptr for other screens.
+const Ход_задания* Ход_экрана(const Экран& экран);
+
+// The name of task N's screen and of its button on Дем09 (task 7: Де7, Де_7).
+QString Экран_задания_N(int номер);
+QString Кнопка_задания(int номер);
+// The demo list.
+inline const QString кДем09 = QStringLiteral("Дем09");
+
+}  // namespace шаблоны

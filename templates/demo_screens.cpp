@@ -1,0 +1,587 @@
+// The three demo task templates. Each handler is written once here and driven by the task's
+// record; a task's own file holds only its data and, where it computes, its own steps.
+#include "platform/services.h"
+#include "shell/results.h"
+#include "shell/state.h"
+#include "templates/demo.h"
+#include "templates/templates.h"
+
+#include <algorithm>
+
+namespace шаблоны {
+
+using формы::Звук;
+using формы::Приложение;
+
+namespace {
+
+const QString кВопросы = QStringLiteral("Вопросы");
+const QString кПовтор = QStringLiteral("Повтор");
+const QString кРезультат = QStringLiteral("Результат");
+const QString кОтвет = QStringLiteral("Ответ");
+const QString кОК = QStringLiteral("ОК");
+const QString кНе_знаю = QStringLiteral("Не_знаю");
+const QStringList кУход = {кВопросы, кПовтор, кРезультат};
+const QStringList кОтветы = {QStringLiteral("Отв1"), QStringLiteral("Отв2"), QStringLiteral("Отв3"),
+                              QStringLiteral("Отв4")};
+
+constexpr uint32_t кКрасный = 0x0000FF;
+constexpr uint32_t кНаведение = 0xFFC0C0;
+constexpr uint32_t кУход_фон = 0xFFAAAA;
+
+// A colour as the tables write it: "&HFF", "&HC0FFFF" or a decimal number.
+uint32_t Цвет(const QString& значение) {
+    if (значение.startsWith(QLatin1String("&H"), Qt::CaseInsensitive)) return значение.mid(2).toUInt(nullptr, 16);
+    return значение.toUInt();
+}
+
+// Base-from-member: the task's record is kept before the task screen that refers to it.
+template <class Данные>
+struct Хранилище {
+    explicit Хранилище(const Данные& д) : данные(д) {}
+    void Забыть_описания() { данные.элементы = {}; }
+    Данные данные;
+};
+
+}  // namespace
+
+void Задать_свойство(Экран& экран, const QString& столбец, const QString& значение) {
+    const qsizetype точка = столбец.lastIndexOf(u'.');
+    const QString имя = точка < 0 ? столбец : столбец.left(точка);
+    const QString свойство = точка < 0 ? QStringLiteral("caption") : столбец.mid(точка + 1).toLower();
+    if (имя.isEmpty()) {
+        if (свойство == QLatin1String("backcolor")) экран.SetBackColor(Цвет(значение));
+        return;
+    }
+    Элемент& э = экран(имя);
+    if (свойство == QLatin1String("caption") || свойство == QLatin1String("text")) э.SetCaption(значение);
+    else if (свойство == QLatin1String("visible")) э.SetVisible(значение == QLatin1String("1"));
+    else if (свойство == QLatin1String("enabled")) э.SetEnabled(значение == QLatin1String("1"));
+    else if (свойство == QLatin1String("left")) э.SetLeft(значение.toDouble());
+    else if (свойство == QLatin1String("top")) э.SetTop(значение.toDouble());
+    else if (свойство == QLatin1String("width")) э.SetWidth(значение.toDouble());
+    else if (свойство == QLatin1String("height")) э.SetHeight(значение.toDouble());
+    else if (свойство == QLatin1String("forecolor")) э.SetForeColor(Цвет(значение));
+    else if (свойство == QLatin1String("backcolor")) э.SetBackColor(Цвет(значение));
+    else if (свойство == QLatin1String("fontsize")) э.SetFontSize(значение.toDouble());
+    else if (свойство == QLatin1String("tooltiptext")) э.SetToolTipText(значение);
+    else throw std::invalid_argument(("no property " + столбец).toStdString());
+}
+
+// ---------------------------------------------------------------------------------------------
+// The standard controls.
+
+Описание Кнопка_ухода_демо(const QString& имя, double ширина, double высота, const QString& подсказка) {
+    return формы::Кнопка(имя, имя).Размер(ширина, высота).Фон(0xE0E0E0).Шрифт_(QStringLiteral("Arial"), 12)
+        .Подсказка(подсказка).Скрыт();
+}
+
+Описание Поле_ответа_демо(double ширина, double высота, const QString& подсказка) {
+    return формы::Поле(кОтвет).Размер(ширина, высота).Фон(0xE0E0E0).По_центру().Подсказка(подсказка);
+}
+
+Описание Кнопка_ОК_демо(const QString& caption, double ширина, double высота) {
+    return формы::Кнопка(кОК, caption).Размер(ширина, высота).Фон(0xE0E0E0).Подсказка(QStringLiteral("Подтверждение ответа"));
+}
+
+Описание Сообщение_демо(const QString& имя, const QString& caption) {
+    return формы::Надпись(имя, caption).Размер(1245, 255).Цвет(0xC00000).Шрифт_(QStringLiteral("Arial"), 11.25)
+        .По_центру().Авторазмер().Скрыт();
+}
+
+Описание Подсказка_демо(double ширина, double высота) {
+    return формы::Надпись(QStringLiteral("Label2"), QStringLiteral("Попробуйте ответить ещё раз"))
+        .Размер(ширина, высота).Цвет(0xC00000).Шрифт_(QStringLiteral("Arial"), 12).По_центру().Скрыт();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The task base.
+
+Экран_задания::Экран_задания(const Задание& з) : Экран(з.экран), з_(з) {
+    SetCaption(з.caption);
+    SetBackColor(з.фон);
+    MouseMove = [this] {
+        for (const Цвет_наведения& ц : з_.свободное)
+            if (Элемент* э = Найти(ц.элемент)) э->SetBackColor(ц.цвет);
+    };
+}
+
+void Экран_задания::Построить(const std::vector<Описание>& стандартные,
+                              std::vector<std::pair<QString, QStringList>> группы) {
+    auto своё = [&](const QString& имя) {
+        return std::find_if(з_.элементы.begin(), з_.элементы.end(), [&](const Описание& о) { return о.имя == имя; });
+    };
+    // Front to back: the standard buttons and boxes (or the task's own versions of them), the task's
+    // own controls, then the standard labels.
+    std::vector<Описание> все, сзади;
+    for (const Описание& о : стандартные) {
+        auto замена = своё(о.имя);
+        (о.вид == формы::Вид::Надпись ? сзади : все).push_back(замена != з_.элементы.end() ? *замена : о);
+    }
+    for (const Описание& о : з_.элементы)
+        if (std::none_of(стандартные.begin(), стандартные.end(), [&](const Описание& с) { return с.имя == о.имя; }))
+            все.push_back(о);
+    все.insert(все.end(), сзади.begin(), сзади.end());
+    for (Описание& о : все) {
+        о.таб = з_.таб.indexOf(о.имя);
+        // The tasks lay red words and signs over the gaps their captions leave: the glyphs stand
+        // where the design put them.
+        if (о.вид == формы::Вид::Надпись) о.По_пикселям();
+    }
+    Добавить(все);
+
+    Раскладка ряды;
+    for (const Строка_раскладки& с : з_.раскладка) ряды.push_back(с);
+    разметка_ = Разметка(з_.экран, ряды, std::move(группы));
+
+    for (const Цвет_наведения& ц : з_.наведение)
+        if (Элемент* э = Найти(ц.элемент)) э->MouseMove = [э, цвет = ц.цвет] { э->SetBackColor(цвет); };
+    (*this)(кВопросы).Click = [this] { Вопросы(); };
+    (*this)(кПовтор).Click = [this] { Повтор(); };
+    (*this)(кРезультат).Click = [this] { Результат(); };
+    if (з_.при_создании) з_.при_создании(*this);
+}
+
+void Экран_задания::Раскрасить() {
+    SetBackColor(з_.фон);
+    for (const auto& [столбец, значение] : з_.раскраска) Задать_свойство(*this, столбец, значение);
+}
+
+void Экран_задания::Разместить() {
+    Move(0, 0);
+    if (з_.весь_экран) {
+        SetHeight(Экран::H());
+        SetWidth(Экран::W());
+    } else {
+        SetWidth(з_.ширина);
+        SetHeight(з_.высота);
+    }
+    разметка_.Применить(*this);
+}
+
+void Экран_задания::Вытянуть() {
+    auto& случай = *формы::Службы().случай;
+    случай.Засеять_от_таймера();
+    if (з_.вариантов > 0) Вытянуть_вариант(ход_.Жребий_(), з_.вариантов, з_.правило_4, случай);
+    if (з_.место) Вытянуть_место(ход_.Жребий_(), случай);
+    Заполнить();
+}
+
+void Экран_задания::Заполнить() {
+    for (const QString& столбец : з_.варианты.столбцы) {
+        const QString значение = з_.варианты.Значение(ход_.Жребий_(), столбец);
+        if (столбец == QStringLiteral("Ожидаемый_ответ")) ход_.Задать_ожидаемый(значение);
+        else if (значение.isEmpty() && столбец.contains(u'.')) continue;
+        else Задать_свойство(*this, столбец, значение);
+    }
+    if (з_.заполнить) з_.заполнить(*this);
+}
+
+void Экран_задания::Показать_вариант(int вариант) {
+    ход_.Жребий_().вариант = int16_t(вариант);
+    Заполнить();
+}
+
+void Экран_задания::Сообщить(const QString& текст) {
+    Элемент& м = (*this)(з_.сообщение);
+    м.SetVisible(true);
+    м.SetCaption(текст);
+    const double край = std::min(Width(), Экран::W()) - 150;
+    if (м.Left() + м.Width() > край) м.SetLeft(std::max(0.0, край - м.Width()));
+}
+
+void Экран_задания::Вопросы() {
+    if (!з_.звук_вопросов.isEmpty()) Звук(з_.звук_вопросов);
+    ход_.Уход(з_.имя, true, з_.перед_неверной);
+    сброс();
+    Приложение::Текущее().Получить(кДем09).Show();
+}
+
+void Экран_задания::Повтор() {
+    ход_.Уход(з_.имя, false, з_.перед_неверной);
+    сброс();
+    if (Элемент* ответ = Найти(кОтвет)) ответ->SetFocus();
+    // The task's button on the list takes the focus, which brings the list to the front, and is
+    // pressed from code: the task shows again and its set-up draws new data.
+    Экран& список = Приложение::Текущее().Получить(кДем09);
+    Элемент& кнопка = список(з_.кнопка);
+    кнопка.SetFocus();
+    if (з_.повтор_показывает_список) список.Show();
+    кнопка.Нажать();
+}
+
+void Экран_задания::Результат() {
+    ход_.Уход(з_.имя, true, з_.перед_неверной);
+    сброс();
+    итоги::Показать_итоги(итоги::Порядок::Сначала_надписи);
+    if (з_.строки_оценки) итоги::Оценка_кнопки(*з_.строки_оценки);
+    else итоги::Оценка_кнопки();
+}
+
+std::vector<Экран::Состояние_для_галереи> Экран_задания::Состояния(const std::function<void()>& неверно,
+                                                                   const std::function<void()>& верно) {
+    std::vector<Состояние_для_галереи> состояния = {
+        {QStringLiteral("wrong-once"), [=] { неверно(); }},
+        {QStringLiteral("wrong-twice"), [=] { неверно(); неверно(); }},
+        {QStringLiteral("right-after-two"), [=] { неверно(); неверно(); верно(); }},
+        {QStringLiteral("right"), [=] { верно(); }},
+        {QStringLiteral("after-repeat"), [this, верно] {
+             верно();
+             (*this)(кПовтор).Нажать();
+         }}};
+    // Every variant (at the place drawn), as its showing fills it.
+    for (int в = 1; в <= з_.вариантов; ++в)
+        состояния.push_back({QStringLiteral("variant-%1").arg(в), [this, в] { Показать_вариант(в); }});
+    return состояния;
+}
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// Экран_демо_ввода.
+class Экран_ввода_задания : private Хранилище<Задание_ввода>, public Экран_задания {
+public:
+    explicit Экран_ввода_задания(const Задание_ввода& з) : Хранилище(з), Экран_задания(данные) {
+        const Задание_ввода& д = данные;
+        Построить({Поле_ответа_демо(), Кнопка_ОК_демо(д.ок),
+                   Кнопка_ухода_демо(кВопросы, 1572, 435, QStringLiteral("Возврат к перечню вопросов по теме")),
+                   Кнопка_ухода_демо(кПовтор, 1572, 405, QStringLiteral("Повторение того же вопроса с другими данными")),
+                   Кнопка_ухода_демо(кРезультат, 2052, 435, QStringLiteral("Показ результатов работы")),
+                   Сообщение_демо(д.сообщение, QStringLiteral("Какой ответ"))});
+        Элемент& ответ = Э(кОтвет);
+        ответ.Change = [this, &ответ] {
+            текст_ответа_ = данные.текст_как_число ? Число_нестрогое_текстом(ответ.Text()) : ответ.Text();
+        };
+        ответ.KeyPress = [this](int& код) {
+            if (!Пропустить(код)) код = 0;
+        };
+        ответ.KeyDown = [this, &ответ](int& код, int) {
+            if (код != 17 && код != 18) return;
+            // Выход_без_ответа: the task given up as it stands.
+            Выход_без_ответа(данные.имя, Ход().Неверных());
+            ответ.SetText({});
+            итоги::Показать_результат();
+            код = 0;
+        };
+        Э(кОК).Click = [this] { Проверить(); };
+        сброс = [this] {
+            Э(данные.сообщение).SetVisible(false);
+            for (const QString& имя : QStringList{данные.объяснение1, данные.объяснение2} + данные.скрыть_при_уходе)
+                if (Элемент* э = Найти(имя)) э->SetVisible(false);
+            for (const QString& имя : кУход) Э(имя).SetVisible(false);
+            Э(кОК).SetEnabled(true);
+            Э(кОК).SetVisible(true);
+            Э(кОтвет).SetEnabled(true);
+            Э(кОтвет).SetText({});
+        };
+        Activate = [this] { Настроить(); };
+        Забыть_описания();
+    }
+
+    std::vector<Состояние_для_галереи> Состояния_для_галереи() override {
+        auto ответить = [this](const QString& текст) {
+            Э(кОтвет).SetText(текст);
+            Э(кОК).Нажать();
+        };
+        return Состояния([=] { ответить(QStringLiteral("99999")); }, [this, ответить] { ответить(Верный_текст()); });
+    }
+
+private:
+    void Настроить() {
+        Раскрасить();
+        Модуль1::Прибавить(Модуль1::Кол_вопросов);
+        // A disabled box (the task came to the front again after its right answer) takes no focus.
+        Э(кОтвет).SetFocus();
+        Звук(QStringLiteral("click2"));
+        Разместить();
+        Вытянуть();
+    }
+
+    bool Пропустить(int код) const {
+        const bool цифра = код >= '0' && код <= '9';
+        switch (данные.фильтр) {
+        case Фильтр_клавиш::Нет: return true;
+        case Фильтр_клавиш::Числа: return код <= 8 || код == '-' || код == '.' || цифра;
+        case Фильтр_клавиш::Цифры: return код <= 8 || цифра;
+        case Фильтр_клавиш::Цифры_и_забой: return код == 8 || цифра;
+        }
+        return true;
+    }
+
+    double Ожидаемое_число() const {
+        return данные.ожидаемое_число ? данные.ожидаемое_число(*this) : Ход().Ожидаемый().toDouble();
+    }
+
+    // A text the task takes as right, for the gallery.
+    QString Верный_текст() const {
+        if (данные.сравнение == Сравнение_ответа::Текст) return Ход().Ожидаемый();
+        return QString::number(Ожидаемое_число(), 'g', 15);
+    }
+
+    bool Верен() const {
+        switch (данные.сравнение) {
+        case Сравнение_ответа::Текст: return Сравнение_текста(текст_ответа_, {Ход().Ожидаемый()});
+        case Сравнение_ответа::Число_нестрогое: return Сравнение_числа_нестрогое(текст_ответа_, Ожидаемое_число());
+        // A text that is no number is an ordinary wrong answer.
+        case Сравнение_ответа::Число_строгое:
+            return Сравнение_числа_строгое(текст_ответа_, Ожидаемое_число()) == Итог_сравнения::Верно;
+        }
+        return false;
+    }
+
+    void Проверить() {
+        Элемент& ответ = Э(кОтвет);
+        Элемент& ок = Э(кОК);
+        if (ответ.Text().isEmpty()) {
+            Сообщить(данные.тексты.пусто);
+            Звук(данные.звук_пусто);
+            if (данные.пусто_очищает) ответ.SetText({});
+            ответ.SetFocus();
+            return;
+        }
+        if (Верен()) {
+            Сообщить(данные.тексты.верно);
+            Звук(QStringLiteral("sloos1"));
+            Ход().Верно();
+            ответ.SetEnabled(false);
+            if (данные.ок_скрыть) ок.SetVisible(false);
+            else ок.SetEnabled(false);
+            for (const QString& имя : кУход) Э(имя).SetVisible(true);
+            return;
+        }
+        Звук(данные.звук_неверно);
+        Сообщить(данные.тексты.неверно);
+        Э(Объяснение()).SetVisible(true);
+        Ход().Неверно();
+        if (данные.неверный_очищает) ответ.SetText({});
+        ответ.SetFocus();
+    }
+
+    // The explanation a wrong answer uncovers, decided before it is counted.
+    QString Объяснение() const {
+        switch (данные.объяснения) {
+        case Схема_объяснений::Две_ступени: return Ход().Неверных() == 0 ? данные.объяснение1 : данные.объяснение2;
+        case Схема_объяснений::Одна_рамка: return данные.объяснение1;
+        case Схема_объяснений::По_варианту: return данные.объяснение_по_варианту(Ход());
+        }
+        return данные.объяснение1;
+    }
+
+    QString текст_ответа_;   // Текст_ответа
+};
+
+// ---------------------------------------------------------------------------------------------
+// Экран_демо_номера.
+class Экран_номера_задания : private Хранилище<Задание_номера>, public Экран_задания {
+public:
+    explicit Экран_номера_задания(const Задание_номера& з) : Хранилище(з), Экран_задания(данные) {
+        const Задание_номера& д = данные;
+        Построить({Поле_ответа_демо(765, 345, QStringLiteral("Ввод номера ответа")),
+                   Кнопка_ухода_демо(кВопросы, 1572, 492, QStringLiteral("Возврат к перечню вопросов по теме")),
+                   Кнопка_ухода_демо(кПовтор, 1572, 492, тексты::Подсказка_вопросов),
+                   Кнопка_ухода_демо(кРезультат, 2052, 492),
+                   Сообщение_демо(д.сообщение).Шрифт_(QStringLiteral("Arial"), 14.25).Цвет(0x00FFFF).Скрыт(false),
+                   Подсказка_демо(4932, 372)},
+                  {{QStringLiteral("Условия"), д.условия}});
+        Элемент& ответ = Э(кОтвет);
+        ответ.KeyPress = [this](int& код) { Клавиша(код); };
+        ответ.KeyDown = [this, &ответ](int& код, int) {
+            if (код != 17 && код != 18) return;
+            if (данные.выход_добавляет) Ход().Добавить_неверную();
+            Выход_без_ответа(данные.имя, Ход().Неверных());
+            ответ.SetText({});
+            итоги::Показать_результат();
+            код = 0;
+        };
+        сброс = [this] {
+            for (const QString& имя : кУход) Э(имя).SetVisible(false);
+            Очистить_ответы();
+            Э(кОтвет).SetEnabled(true);
+            Э(кОтвет).SetText({});
+            for (const QString& имя : данные.условия) Э(имя).SetVisible(false);
+            for (const QString& имя : QStringList{данные.сообщение, данные.объяснение1, данные.объяснение2,
+                                                  данные.подсказка} + данные.скрыть_при_уходе)
+                if (Элемент* э = Найти(имя)) э->SetVisible(false);
+        };
+        Activate = [this] { Настроить(); };
+        Забыть_описания();
+    }
+
+    std::vector<Состояние_для_галереи> Состояния_для_галереи() override {
+        auto набрать = [this](int цифра) {
+            int код = '0' + цифра;
+            Клавиша(код);
+        };
+        return Состояния([=, this] { набрать(Верный() % 4 + 1); }, [=, this] { набрать(Верный()); });
+    }
+
+private:
+    int Верный() const { return данные.верный ? данные.верный(Ход()) : Ход().Вариант(); }
+
+    void Очистить_ответы() {
+        for (const QString& имя : кОтветы) {
+            Э(имя).SetVisible(true);
+            Э(имя).SetBackColor(данные.фон_ответов);
+        }
+    }
+
+    void Настроить() {
+        Раскрасить();
+        Модуль1::Прибавить(Модуль1::Кол_вопросов);
+        Э(кОтвет).SetFocus();
+        Звук(QStringLiteral("click2"));
+        Разместить();
+        Вытянуть();
+        // Only the drawn statement shows, and the options stand as they were designed: a showing
+        // given up with Ctrl or Alt left its statement and red options behind.
+        Очистить_ответы();
+        for (int i = 0; i < данные.условия.size(); ++i) Э(данные.условия[i]).SetVisible(i + 1 == Ход().Вариант());
+        Ход().Задать_ожидаемый(QString::number(Верный()));
+    }
+
+    void Клавиша(int& код) {
+        if (код < '1' || код > '4') {
+            код = 0;
+            Сообщить(данные.отказ);
+            Звук(QStringLiteral("нет"));
+            return;
+        }
+        const QString цифра = QString(QChar(char16_t(код)));
+        if (цифра != Ход().Ожидаемый()) {
+            Звук(QStringLiteral("error"));
+            Э(кОтветы[код - '1']).SetBackColor(кКрасный);
+            код = 0;
+            Сообщить(QStringLiteral("Ответ неверный! Посмотрите пояснение и попробуйте ещё раз"));
+            Э(Ход().Неверных() == 0 ? данные.объяснение1 : данные.объяснение2).SetVisible(true);
+            Ход().Неверно();
+            return;
+        }
+        Сообщить(QStringLiteral("Ответ правильный! Продолжим?"));
+        Звук(QStringLiteral("sloos1"));
+        for (int i = 0; i < 4; ++i)
+            if (i + 1 != Верный()) Э(кОтветы[i]).SetVisible(false);
+        Ход().Верно();
+        Э(кОтвет).SetEnabled(false);
+        for (const QString& имя : кУход) Э(имя).SetVisible(true);
+    }
+};
+
+// ---------------------------------------------------------------------------------------------
+// Экран_демо_выбора.
+class Экран_выбора_задания : private Хранилище<Задание_выбора>, public Экран_задания {
+public:
+    explicit Экран_выбора_задания(const Задание_выбора& з) : Хранилище(з), Экран_задания(данные) {
+        const Задание_выбора& д = данные;
+        const double ширины[] = {1400, 1452, 1572, 1812};
+        std::vector<Описание> стандартные;
+        for (int i = 0; i < 4; ++i)
+            стандартные.push_back(формы::Кнопка(кОтветы[i], QString::number(i + 1))
+                                      .Размер(ширины[i], i == 0 ? 500 : 492).Фон(0xE0E0E0)
+                                      .Шрифт_(QStringLiteral("Arial"), 10.5)
+                                      .Подсказка(QStringLiteral("%1-й ответ").arg(i + 1)).Без_рамки_фокуса());
+        if (д.не_знаю)
+            стандартные.push_back(формы::Кнопка(кНе_знаю, QStringLiteral("Не знаю")).Размер(972, 492).Фон(0xE0E0E0)
+                                      .Шрифт_(QStringLiteral("Arial"), 10.5).Без_рамки_фокуса());
+        стандартные.push_back(Кнопка_ухода_демо(кВопросы, 1572, 492));
+        стандартные.push_back(Кнопка_ухода_демо(кПовтор, 1572, 492, тексты::Подсказка_вопросов));
+        стандартные.push_back(Кнопка_ухода_демо(кРезультат, 2052, 492));
+        стандартные.push_back(формы::Надпись(д.сообщение, {}).Размер(6525, 315).Шрифт_(QStringLiteral("Arial"), 11.25)
+                                  .По_центру().Фон(0xC0FFFF).Скрыт());
+        стандартные.push_back(Подсказка_демо());
+        Построить(стандартные, {{QStringLiteral("Ответы"), кОтветы}});
+
+        for (int i = 0; i < 4; ++i) {
+            Элемент& кнопка = Э(кОтветы[i]);
+            кнопка.Click = [this, &кнопка, i] {
+                if (i + 1 == Верный()) Верно(кнопка);
+                else Неверно(кнопка, QStringLiteral("Ваш ответ неверный! Посмотрите объяснение"));
+            };
+        }
+        if (Элемент* нз = Найти(кНе_знаю)) нз->Click = [this, нз] { Неверно(*нз, QStringLiteral(" Посмотрите объяснение ")); };
+        // Enter and Space answer nothing: the answer row draws no focus cue, and the focus may stand
+        // on the right answer unseen.
+        for (const QString& имя : кОтветы + QStringList{кНе_знаю})
+            if (Элемент* э = Найти(имя))
+                э->KeyPress = [](int& код) {
+                    if (код == 13 || код == ' ') код = 0;
+                };
+        сброс = [this] {
+            for (const QString& имя : кУход) Э(имя).SetVisible(false);
+            for (const QString& имя : кОтветы + QStringList{кНе_знаю})
+                if (Элемент* э = Найти(имя)) {
+                    э->SetEnabled(true);
+                    э->SetVisible(true);
+                }
+            for (const QString& имя : QStringList{данные.объяснение1, данные.объяснение2, данные.подсказка} +
+                                          данные.скрыть_при_уходе)
+                if (Элемент* э = Найти(имя)) э->SetVisible(false);
+            if (данные.сообщение_скрыто) Э(данные.сообщение).SetVisible(false);
+        };
+        Activate = [this] { Настроить(); };
+        Забыть_описания();
+    }
+
+    std::vector<Состояние_для_галереи> Состояния_для_галереи() override {
+        // A wrong answer the pupil has not pressed yet, the first one first.
+        auto неверно = [this] {
+            for (int i = 1; i <= 4; ++i)
+                if (i != Верный() && Э(кОтветы[i - 1]).Enabled()) {
+                    Э(кОтветы[i - 1]).Нажать();
+                    return;
+                }
+        };
+        return Состояния(неверно, [this] { Э(кОтветы[Верный() - 1]).Нажать(); });
+    }
+
+private:
+    int Верный() const { return данные.верный ? данные.верный(Ход()) : (Ход().Вариант() - 1) % 4 + 1; }
+
+    void Настроить() {
+        Раскрасить();
+        Звук(QStringLiteral("click2"));
+        Разместить();
+        Вытянуть();
+        Ход().Задать_ожидаемый(QString::number(Верный()));
+    }
+
+    void Объяснить() {
+        Э(Ход().Неверных() == 1 ? данные.объяснение1 : данные.объяснение2).SetVisible(true);
+    }
+
+    void Неверно(Элемент& кнопка, const QString& текст) {
+        Ход().Неверно();
+        Звук(QStringLiteral("error"));
+        if (Элемент* п = Найти(данные.подсказка)) п->SetVisible(true);
+        кнопка.SetEnabled(false);
+        Сообщить(текст);
+        Объяснить();
+    }
+
+    void Верно(Элемент& кнопка) {
+        using namespace Модуль1;
+        Звук(QStringLiteral("sloos1"));
+        кнопка.SetEnabled(false);
+        for (const QString& имя : кОтветы + QStringList{кНе_знаю})
+            if (Элемент* э = Найти(имя); э && э != &кнопка) э->SetVisible(false);
+        for (const QString& имя : кУход) Э(имя).SetVisible(true);
+        if (Элемент* п = Найти(данные.подсказка)) п->SetVisible(false);
+        Буква_о = Ход().Неверных() == 1 ? QStringLiteral("o") : QString();
+        if (Ход().Неверных() == 0) Сообщить(тексты::Верно_сразу);
+        else Сообщить(тексты::Верно_с_попытки(Ход().Неверных(), Буква_о));
+        Ход().Верно();
+        Прибавить(Кол_вопросов);
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<Экран> Экран_демо_ввода(const Задание_ввода& з) { return std::make_unique<Экран_ввода_задания>(з); }
+std::unique_ptr<Экран> Экран_демо_номера(const Задание_номера& з) { return std::make_unique<Экран_номера_задания>(з); }
+std::unique_ptr<Экран> Экран_демо_выбора(const Задание_выбора& з) { return std::make_unique<Экран_выбора_задания>(з); }
+
+const Ход_задания* Ход_экрана(const Экран& экран) {
+    const auto* з = dynamic_cast<const Экран_задания*>(&экран);
+    return з ? &з->Ход() : nullptr;
+}
+
+}  // namespace шаблоны

@@ -1,0 +1,23 @@
+#include "templates/sign_strip.h"
+
+#include "platform/canvas.h"
+
+#include <map>
+#include <tuple>
+
+namespace шаблоны {
+
+формы::Описание Полоса_знака(const QString& имя, const QString& знак, double left, double top, const QString& рамка,
+                             uint32_t цвет, double кегль) {
+    static std::map<std::tuple<QString, uint32_t, double>, std::shared_ptr<формы::Изображение>> рисунки;
+    auto& рисунок = рисунки[{знак, цвет, кегль}];
+    if (!рисунок)
+        рисунок = формы::Рисунок_на_холсте(Ширина_полосы, Высота_полосы, [знак, цвет, кегль](формы::Холст& х) {
+            // The sign's box is the strip's last 115 twips; the glyph may stand a little wider.
+            const double середина = (Знак_от + Знак_до) / 2;
+            х.Текст(середина - 120, 0, 240, Высота_полосы, знак, {"Arial", кегль}, цвет, формы::Выравнивание::По_центру);
+        });
+    return формы::Рисунок(имя, рисунок).В_рамке(рамка).Место(left, top);
+}
+
+}  // namespace шаблоны
