@@ -6,6 +6,7 @@
 #include "platform/keyboard_layout.h"
 #include "platform/services.h"
 #include "shell/state.h"
+#include "templates/demo.h"
 #include "tools/common/stand.h"
 
 #include <QClipboard>
@@ -220,6 +221,14 @@ constexpr Свойство свойства_экрана[] = {
     {"caption", Тип_значения::Текст}, {"left", Тип_значения::Число},  {"top", Тип_значения::Число},
     {"width", Тип_значения::Число},   {"height", Тип_значения::Число}, {"backcolor", Тип_значения::Цвет},
     {"loaded", Тип_значения::Логическое},
+    // A demo task's own state.
+    {"variant", Тип_значения::Число},  {"place", Тип_значения::Число},  {"wrong", Тип_значения::Число},
+    {"atonce", Тип_значения::Число},   {"expected", Тип_значения::Текст},
+};
+// The names of a demo task's state behind the screen properties above.
+const std::pair<const char*, const char*> состояние_задания[] = {
+    {"variant", "Вариант"}, {"place", "Место_ответа"}, {"wrong", "Неверных_попыток"},
+    {"atonce", "Верных_сразу"}, {"expected", "Ожидаемый_ответ"},
 };
 
 template <size_t N>
@@ -1552,7 +1561,8 @@ private:
             if (!э) continue;
             добавить(имя + QStringLiteral(".loaded"), э->Загружен() ? QStringLiteral("true") : QStringLiteral("false"));
             for (const auto& с_ : свойства_экрана)
-                добавить(имя + u'.' + QLatin1String(с_.имя), Свойство_экрана(*э, QLatin1String(с_.имя)).Запись());
+                if (!Поле_задания(QLatin1String(с_.имя)) || шаблоны::Ход_экрана(*э))
+                    добавить(имя + u'.' + QLatin1String(с_.имя), Свойство_экрана(*э, QLatin1String(с_.имя)).Запись());
             for (const auto& эл : э->Элементы())
                 for (const auto& с_ : свойства_элемента)
                     if (QLatin1String(с_.имя) != QLatin1String("text"))
@@ -1640,7 +1650,18 @@ private:
         return Цветом(э.BackColor());
     }
 
+    static const char* Поле_задания(const QString& с) {
+        for (const auto& [свойство, поле] : состояние_задания)
+            if (с == QLatin1String(свойство)) return поле;
+        return nullptr;
+    }
+
     static Значение Свойство_экрана(const Экран& э, const QString& с) {
+        if (const char* поле = Поле_задания(с)) {
+            const шаблоны::Ход_задания* ход = шаблоны::Ход_экрана(э);
+            const QString значение = ход ? ход->Прочитать(QString::fromUtf8(поле)) : QString();
+            return с == QLatin1String("expected") ? Текстом(значение) : Числом(значение.toDouble());
+        }
         if (с == QLatin1String("caption")) return Текстом(э.Caption());
         if (с == QLatin1String("left")) return Числом(э.Left());
         if (с == QLatin1String("top")) return Числом(э.Top());
