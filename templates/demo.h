@@ -300,6 +300,13 @@ std::unique_ptr<Экран> Экран_демо_ввода(const Задание_
 std::unique_ptr<Экран> Экран_демо_номера(const Задание_номера& з);
 std::unique_ptr<Экран> Экран_демо_выбора(const Задание_выбора& з);
 
+// The layout most typed tasks share: the statement frame `условие` at the top of the display, the
+// box, ОК, the message and the explanations one under another `зазор` twips apart (Пояснение2 right
+// under Пояснение1, where the task has it), the leaving buttons at 0.92 of the screen's height,
+// Вопросы placed by the width of Результат.
+Раскладка Ряды_под_условием(const QString& условие = QStringLiteral("Задание"), double зазор = 200,
+                            bool с_пояснением2 = true);
+
 // The task screen's state, for the scenario runner and tests; nullptr for other screens.
 const Ход_задания* Ход_экрана(const Экран& экран);
 
