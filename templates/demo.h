@@ -265,6 +265,10 @@ public:
     // The drawn variant's captions and own fill again, for variant `вариант` (the gallery shows
     // every variant this way; a pupil's showing draws).
     void Показать_вариант(int вариант);
+    // One answer as the pupil gives it, through the screen's own handlers: the right one, or a wrong
+    // one not tried yet in this showing (the gallery's states and the tests over every task).
+    virtual void Ответить(bool верно) = 0;
+    std::vector<Состояние_для_галереи> Состояния_для_галереи() override;
 
 protected:
     void Построить(const std::vector<Описание>& стандартные, std::vector<std::pair<QString, QStringList>> группы = {});
@@ -278,9 +282,6 @@ protected:
     void Вопросы();
     void Повтор();
     void Результат();
-    // The gallery's states after the first showing, from the template's answers.
-    std::vector<Состояние_для_галереи> Состояния(const std::function<void()>& неверно,
-                                                 const std::function<void()>& верно);
 
 private:
     const Задание& з_;

@@ -218,15 +218,14 @@ void Экран_задания::Результат() {
     else итоги::Оценка_кнопки();
 }
 
-std::vector<Экран::Состояние_для_галереи> Экран_задания::Состояния(const std::function<void()>& неверно,
-                                                                   const std::function<void()>& верно) {
+std::vector<Экран::Состояние_для_галереи> Экран_задания::Состояния_для_галереи() {
     std::vector<Состояние_для_галереи> состояния = {
-        {QStringLiteral("wrong-once"), [=] { неверно(); }},
-        {QStringLiteral("wrong-twice"), [=] { неверно(); неверно(); }},
-        {QStringLiteral("right-after-two"), [=] { неверно(); неверно(); верно(); }},
-        {QStringLiteral("right"), [=] { верно(); }},
-        {QStringLiteral("after-repeat"), [this, верно] {
-             верно();
+        {QStringLiteral("wrong-once"), [this] { Ответить(false); }},
+        {QStringLiteral("wrong-twice"), [this] { Ответить(false); Ответить(false); }},
+        {QStringLiteral("right-after-two"), [this] { Ответить(false); Ответить(false); Ответить(true); }},
+        {QStringLiteral("right"), [this] { Ответить(true); }},
+        {QStringLiteral("after-repeat"), [this] {
+             Ответить(true);
              (*this)(кПовтор).Нажать();
          }}};
     // Every variant (at the place drawn), as its showing fills it.
@@ -278,12 +277,9 @@ public:
         Забыть_описания();
     }
 
-    std::vector<Состояние_для_галереи> Состояния_для_галереи() override {
-        auto ответить = [this](const QString& текст) {
-            Э(кОтвет).SetText(текст);
-            Э(кОК).Нажать();
-        };
-        return Состояния([=] { ответить(QStringLiteral("99999")); }, [this, ответить] { ответить(Верный_текст()); });
+    void Ответить(bool верно) override {
+        Э(кОтвет).SetText(верно ? Верный_текст() : QStringLiteral("99999"));
+        Э(кОК).Нажать();
     }
 
 private:
@@ -407,12 +403,9 @@ public:
         Забыть_описания();
     }
 
-    std::vector<Состояние_для_галереи> Состояния_для_галереи() override {
-        auto набрать = [this](int цифра) {
-            int код = '0' + цифра;
-            Клавиша(код);
-        };
-        return Состояния([=, this] { набрать(Верный() % 4 + 1); }, [=, this] { набрать(Верный()); });
+    void Ответить(bool верно) override {
+        int код = '0' + (верно ? Верный() : Верный() % 4 + 1);
+        Клавиша(код);
     }
 
 private:
@@ -521,16 +514,17 @@ public:
         Забыть_описания();
     }
 
-    std::vector<Состояние_для_галереи> Состояния_для_галереи() override {
+    void Ответить(bool верно) override {
+        if (верно) {
+            Э(кОтветы[Верный() - 1]).Нажать();
+            return;
+        }
         // A wrong answer the pupil has not pressed yet, the first one first.
-        auto неверно = [this] {
-            for (int i = 1; i <= 4; ++i)
-                if (i != Верный() && Э(кОтветы[i - 1]).Enabled()) {
-                    Э(кОтветы[i - 1]).Нажать();
-                    return;
-                }
-        };
-        return Состояния(неверно, [this] { Э(кОтветы[Верный() - 1]).Нажать(); });
+        for (int i = 1; i <= 4; ++i)
+            if (i != Верный() && Э(кОтветы[i - 1]).Enabled()) {
+                Э(кОтветы[i - 1]).Нажать();
+                return;
+            }
     }
 
 private:
