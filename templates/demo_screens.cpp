@@ -111,16 +111,13 @@ void Экран_задания::Построить(const std::vector<Описа�
     auto своё = [&](const QString& имя) {
         return std::find_if(з_.элементы.begin(), з_.элементы.end(), [&](const Описание& о) { return о.имя == имя; });
     };
-    // Front to back: the standard buttons and boxes (or the task's own versions of them), the task's
-    // own controls, then the standard labels.
+    // Front to back: the standard buttons and boxes, the task's own controls (among them its own
+    // versions of standard ones, where it lists them: a control in a frame comes after the frame),
+    // then the standard labels.
     std::vector<Описание> все, сзади;
-    for (const Описание& о : стандартные) {
-        auto замена = своё(о.имя);
-        (о.вид == формы::Вид::Надпись ? сзади : все).push_back(замена != з_.элементы.end() ? *замена : о);
-    }
-    for (const Описание& о : з_.элементы)
-        if (std::none_of(стандартные.begin(), стандартные.end(), [&](const Описание& с) { return с.имя == о.имя; }))
-            все.push_back(о);
+    for (const Описание& о : стандартные)
+        if (своё(о.имя) == з_.элементы.end()) (о.вид == формы::Вид::Надпись ? сзади : все).push_back(о);
+    все.insert(все.end(), з_.элементы.begin(), з_.элементы.end());
     все.insert(все.end(), сзади.begin(), сзади.end());
     for (Описание& о : все) {
         о.таб = з_.таб.indexOf(о.имя);
@@ -135,7 +132,11 @@ void Экран_задания::Построить(const std::vector<Описа�
     разметка_ = Разметка(з_.экран, ряды, std::move(группы));
 
     for (const Цвет_наведения& ц : з_.наведение)
-        if (Элемент* э = Найти(ц.элемент)) э->MouseMove = [э, цвет = ц.цвет] { э->SetBackColor(цвет); };
+        if (Элемент* э = Найти(ц.элемент))
+            э->MouseMove = [this, э, ц] {
+                if (ц.цели.isEmpty()) э->SetBackColor(ц.цвет);
+                for (const QString& цель : ц.цели) Э(цель).SetBackColor(ц.цвет);
+            };
     (*this)(кВопросы).Click = [this] { Вопросы(); };
     (*this)(кПовтор).Click = [this] { Повтор(); };
     (*this)(кРезультат).Click = [this] { Результат(); };
@@ -509,6 +510,7 @@ public:
                                           данные.скрыть_при_уходе)
                 if (Элемент* э = Найти(имя)) э->SetVisible(false);
             if (данные.сообщение_скрыто) Э(данные.сообщение).SetVisible(false);
+            else Э(данные.сообщение).SetCaption({});
         };
         Activate = [this] { Настроить(); };
         Забыть_описания();
@@ -539,7 +541,8 @@ private:
     }
 
     void Объяснить() {
-        Э(Ход().Неверных() == 1 ? данные.объяснение1 : данные.объяснение2).SetVisible(true);
+        const QString второе = данные.второе_объяснение ? данные.второе_объяснение(Ход()) : данные.объяснение2;
+        Э(Ход().Неверных() == 1 ? данные.объяснение1 : второе).SetVisible(true);
     }
 
     void Неверно(Элемент& кнопка, const QString& текст) {
@@ -572,6 +575,22 @@ private:
 std::unique_ptr<Экран> Экран_демо_ввода(const Задание_ввода& з) { return std::make_unique<Экран_ввода_задания>(з); }
 std::unique_ptr<Экран> Экран_демо_номера(const Задание_номера& з) { return std::make_unique<Экран_номера_задания>(з); }
 std::unique_ptr<Экран> Экран_демо_выбора(const Задание_выбора& з) { return std::make_unique<Экран_выбора_задания>(з); }
+
+void Над_промежутком(Экран& экран, const QString& метка, const QString& вставка, const QString& перед) {
+    const Элемент& м = экран(метка);
+    Элемент& в = экран(вставка);
+    const QStringList строки = м.Строки_надписи();
+    for (int i = 0; i < строки.size(); ++i) {
+        const qsizetype где = строки[i].indexOf(перед);
+        if (где < 0) continue;
+        qsizetype конец = где + перед.size();
+        while (конец < строки[i].size() && строки[i][конец] == u' ') ++конец;
+        const double от = формы::Ширина_текста(строки[i].left(где + перед.size()), м.Font(), true);
+        const double до = формы::Ширина_текста(строки[i].left(конец), м.Font(), true);
+        в.Move(м.Left() + (от + до) / 2 - в.Width() / 2, м.Top() + i * формы::Высота_строки(м.Font()));
+        return;
+    }
+}
 
 Раскладка Ряды_под_условием(const QString& условие, double зазор, bool с_пояснением2) {
     const QString з = QString::number(зазор);
