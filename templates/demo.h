@@ -269,6 +269,10 @@ public:
     // The drawn variant's captions and own fill again, for variant `вариант` (the gallery shows
     // every variant this way; a pupil's showing draws).
     void Показать_вариант(int вариант);
+    // One answer as the pupil gives it, through the screen's own handlers: the right one, or a wrong
+    // one not tried yet in this showing (the gallery's states and the tests over every task).
+    virtual void Ответить(bool верно) = 0;
+    std::vector<Состояние_для_галереи> Состояния_для_галереи() override;
 
 protected:
     void Построить(const std::vector<Описание>& стандартные, std::vector<std::pair<QString, QStringList>> группы = {});
@@ -282,9 +286,6 @@ protected:
     void Вопросы();
     void Повтор();
     void Результат();
-    // The gallery's states after the first showing, from the template's answers.
-    std::vector<Состояние_для_галереи> Состояния(const std::function<void()>& неверно,
-                                                 const std::function<void()>& верно);
 
 private:
     const Задание& з_;
@@ -303,6 +304,13 @@ private:
 std::unique_ptr<Экран> Экран_демо_ввода(const Задание_ввода& з);
 std::unique_ptr<Экран> Экран_демо_номера(const Задание_номера& з);
 std::unique_ptr<Экран> Экран_демо_выбора(const Задание_выбора& з);
+
+// The layout most typed tasks share: the statement frame `условие` at the top of the display, the
+// box, ОК, the message and the explanations one under another `зазор` twips apart (Пояснение2 right
+// under Пояснение1, where the task has it), the leaving buttons at 0.92 of the screen's height,
+// Вопросы placed by the width of Результат.
+Раскладка Ряды_под_условием(const QString& условие = QStringLiteral("Задание"), double зазор = 200,
+                            bool с_пояснением2 = true);
 
 // The task screen's state, for the scenario runner and tests; nullptr for other screens.
 const Ход_задания* Ход_экрана(const Экран& экран);

@@ -218,15 +218,14 @@ void Экран_задания::Результат() {
     else итоги::Оценка_кнопки();
 }
 
-std::vector<Экран::Состояние_для_галереи> Экран_задания::Состояния(const std::function<void()>& неверно,
-                                                                   const std::function<void()>& верно) {
+std::vector<Экран::Состояние_для_галереи> Экран_задания::Состояния_для_галереи() {
     std::vector<Состояние_для_галереи> состояния = {
-        {QStringLiteral("wrong-once"), [=] { неверно(); }},
-        {QStringLiteral("wrong-twice"), [=] { неверно(); неверно(); }},
-        {QStringLiteral("right-after-two"), [=] { неверно(); неверно(); верно(); }},
-        {QStringLiteral("right"), [=] { верно(); }},
-        {QStringLiteral("after-repeat"), [this, верно] {
-             верно();
+        {QStringLiteral("wrong-once"), [this] { Ответить(false); }},
+        {QStringLiteral("wrong-twice"), [this] { Ответить(false); Ответить(false); }},
+        {QStringLiteral("right-after-two"), [this] { Ответить(false); Ответить(false); Ответить(true); }},
+        {QStringLiteral("right"), [this] { Ответить(true); }},
+        {QStringLiteral("after-repeat"), [this] {
+             Ответить(true);
              (*this)(кПовтор).Нажать();
          }}};
     // Every variant (at the place drawn), as its showing fills it.
@@ -278,12 +277,9 @@ public:
         Забыть_описания();
     }
 
-    std::vector<Состояние_для_галереи> Состояния_для_галереи() override {
-        auto ответить = [this](const QString& текст) {
-            Э(кОтвет).SetText(текст);
-            Э(кОК).Нажать();
-        };
-        return Состояния([=] { ответить(QStringLiteral("99999")); }, [this, ответить] { ответить(Верный_текст()); });
+    void Ответить(bool верно) override {
+        Э(кОтвет).SetText(верно ? Верный_текст() : QStringLiteral("99999"));
+        Э(кОК).Нажать();
     }
 
 private:
@@ -408,13 +404,11 @@ public:
         Забыть_описания();
     }
 
-    std::vector<Состояние_для_галереи> Состояния_для_галереи() override {
-        auto набрать = [this](int цифра) {
-            int код = '0' + цифра;
-            Клавиша(код);
-            if (код) Э(кОтвет).SetText(QString::number(цифра));
-        };
-        return Состояния([=, this] { набрать(Верный() % 4 + 1); }, [=, this] { набрать(Верный()); });
+    void Ответить(bool верно) override {
+        const int цифра = верно ? Верный() : Верный() % 4 + 1;
+        int код = '0' + цифра;
+        Клавиша(код);
+        if (код) Э(кОтвет).SetText(QString::number(цифра));
     }
 
 private:
@@ -532,16 +526,17 @@ public:
         Забыть_описания();
     }
 
-    std::vector<Состояние_для_галереи> Состояния_для_галереи() override {
+    void Ответить(bool верно) override {
+        if (верно) {
+            Э(кОтветы[Верный() - 1]).Нажать();
+            return;
+        }
         // A wrong answer the pupil has not pressed yet, the first one first.
-        auto неверно = [this] {
-            for (int i = 1; i <= 4; ++i)
-                if (i != Верный() && Э(кОтветы[i - 1]).Enabled()) {
-                    Э(кОтветы[i - 1]).Нажать();
-                    return;
-                }
-        };
-        return Состояния(неверно, [this] { Э(кОтветы[Верный() - 1]).Нажать(); });
+        for (int i = 1; i <= 4; ++i)
+            if (i != Верный() && Э(кОтветы[i - 1]).Enabled()) {
+                Э(кОтветы[i - 1]).Нажать();
+                return;
+            }
     }
 
 private:
@@ -589,6 +584,27 @@ private:
 std::unique_ptr<Экран> Экран_демо_ввода(const Задание_ввода& з) { return std::make_unique<Экран_ввода_задания>(з); }
 std::unique_ptr<Экран> Экран_демо_номера(const Задание_номера& з) { return std::make_unique<Экран_номера_задания>(з); }
 std::unique_ptr<Экран> Экран_демо_выбора(const Задание_выбора& з) { return std::make_unique<Экран_выбора_задания>(з); }
+
+Раскладка Ряды_под_условием(const QString& условие, double зазор, bool с_пояснением2) {
+    const QString з = QString::number(зазор);
+    // On a display narrower or lower than the task's window the rows keep what the pupil must reach
+    // (the statement, ОК, the leaving buttons) on the display; where the window fits they are the
+    // task's own formulas.
+    auto влево = [](const QString& формула) { return QStringLiteral("max(0, min(%1, SW-w-30))").arg(формула); };
+    const QString низ = QStringLiteral("min(H*0.92, SH-h-30)");
+    Раскладка р = {
+        {условие, влево("(W-w)/2"), "SH*0.02"},
+        {кОтвет, влево("(W-w)/2"), условие + ".bottom + " + з},
+        {кОК, влево("(W-w)*0.75"), "Ответ.top"},
+        {"КакойОтвет", влево("(W-w)/2"), "ОК.bottom + " + з},
+        {"Пояснение1", влево("(W-w)/2"), "КакойОтвет.bottom + " + з},
+    };
+    if (с_пояснением2) р.push_back({"Пояснение2", влево("(W-w)/2"), "Пояснение1.bottom"});
+    р.insert(р.end(), {{кПовтор, влево("(W-w)*0.5"), низ},
+                       {кРезультат, влево("(W-w)*0.8"), низ},
+                       {кВопросы, влево("(W-Результат.width)*0.2"), низ}});
+    return р;
+}
 
 const Ход_задания* Ход_экрана(const Экран& экран) {
     const auto* з = dynamic_cast<const Экран_задания*>(&экран);
