@@ -240,6 +240,10 @@ struct Задание_номера : Задание {
     uint32_t фон_ответов = 0xC0FFFF;       // the option frames' colour (red after a wrong key)
     // The right key; by default Ожидаемый_ответ is the variant's number.
     std::function<int(const Ход_задания&)> верный;
+    // The options the keys 1–4 name (frames Отв1–Отв4, or Д6's labels от1–от4), and whether a wrong
+    // key turns its option red.
+    QStringList ответы = {QStringLiteral("Отв1"), QStringLiteral("Отв2"), QStringLiteral("Отв3"), QStringLiteral("Отв4")};
+    bool красный_неверный = true;
 };
 
 // Экран_демо_выбора: four answer buttons with Не_знаю, or four answers as labels in a frame.
