@@ -66,14 +66,49 @@ struct Сервер {
     }
 };
 
-// From exec to the first drawing into a new window at least 200 pixels wide.
-double Старт(замер::Наблюдатель& н, const std::string& программа) {
+// Sound as on a pupil's machine: the system's sound server where there is one, else a PulseAudio
+// server of its own with one silent sink, so that the program loads and plays through its whole
+// audio stack.
+struct Звуковой_сервер {
+    pid_t pid = 0;
+    // Empty when no server could be had (the program then runs as on a machine without a device).
+    QString Запустить(const QString& папка) {
+        if (!qEnvironmentVariableIsEmpty("PULSE_SERVER")) return QStringLiteral("the sound server of PULSE_SERVER");
+        const QString своя = qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/pulse/native");
+        if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && QFile::exists(своя)) return QStringLiteral("the user's sound server");
+        const std::string гнездо = (папка + QStringLiteral("/pulse-native")).toStdString();
+        const std::string протокол = "module-native-protocol-unix auth-anonymous=1 socket=" + гнездо;
+        setenv("XDG_RUNTIME_DIR", папка.toUtf8().constData(), 1);
+        const char* арг[] = {"pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
+                             "--log-level=error", "--load=module-null-sink sink_name=silent", "--load", протокол.c_str(), nullptr};
+        if (posix_spawnp(&pid, "pulseaudio", nullptr, nullptr, const_cast<char**>(арг), environ) != 0) {
+            pid = 0;
+            return {};
+        }
+        for (int i = 0; i < 100 && !QFile::exists(QString::fromStdString(гнездо)); ++i) std::this_thread::sleep_for(50ms);
+        if (!QFile::exists(QString::fromStdString(гнездо))) return {};
+        setenv("PULSE_SERVER", ("unix:" + гнездо).c_str(), 1);
+        return QStringLiteral("a silent sink of the bench's own PulseAudio server");
+    }
+    ~Звуковой_сервер() {
+        if (pid) {
+            kill(pid, SIGTERM);
+            waitpid(pid, nullptr, 0);
+        }
+    }
+};
+
+// From exec to the first drawing into a new window at least 200 pixels wide; `полных`: how many
+// times in the second after it the window was drawn whole again.
+double Старт(замер::Наблюдатель& н, const std::string& программа, int* полных = nullptr) {
     н.Следить_за_новыми();
     const char* арг[] = {программа.c_str(), nullptr};
     pid_t pid = 0;
     const auto начало = замер::Часы::now();
     if (posix_spawn(&pid, программа.c_str(), nullptr, nullptr, const_cast<char**>(арг), environ) != 0) return -1;
     const auto кадр = н.Первая_отрисовка_нового(200, 20s);
+    const int после = кадр ? н.Полные_перерисовки(1000ms) : 0;
+    if (полных) *полных = после;
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
     std::this_thread::sleep_for(100ms);
@@ -82,7 +117,7 @@ double Старт(замер::Наблюдатель& н, const std::string& п�
 
 struct Прогон {
     QMap<QString, std::vector<double>> показ, перерисовка;
-    std::vector<double> память_титула, память_всего;
+    std::vector<double> память_титула, память_всего, память_конца, память_печати;
     int вопросов = 0;
 };
 
@@ -100,6 +135,8 @@ bool Прогнать(const QString& программа, const QStringList& ар
         else if (ч.size() == 3 && ч[0] == "repaint") в.перерисовка[QString::fromUtf8(ч[1])].push_back(ч[2].toDouble());
         else if (ч.size() == 2 && ч[0] == "rss-title") в.память_титула.push_back(ч[1].toDouble());
         else if (ч.size() == 2 && ч[0] == "rss-all") в.память_всего.push_back(ч[1].toDouble());
+        else if (ч.size() == 2 && ч[0] == "rss-end") в.память_конца.push_back(ч[1].toDouble());
+        else if (ч.size() == 2 && ч[0] == "rss-printed") в.память_печати.push_back(ч[1].toDouble());
         else if (ч.size() == 2 && ч[0] == "questions") в.вопросов = ч[1].toInt();
     }
     return true;
@@ -123,6 +160,12 @@ int main(int argc, char** argv) {
     QTemporaryDir временная;
     setenv("ORTIVEL_LOG", (временная.path() + QStringLiteral("/Ортивел.doc")).toUtf8().constData(), 1);
     setenv("ORTIVEL_PDF_DIR", временная.path().toUtf8().constData(), 1);
+    // The program as a pupil runs it: its sound and printing plugins load as they would.
+    unsetenv("ORTIVEL_SILENT");
+    Звуковой_сервер звук;
+    const QString откуда_звук = звук.Запустить(временная.path());
+    std::printf("sound: %s\n", откуда_звук.isEmpty() ? "no sound server (install pulseaudio): the program stays silent"
+                                                      : qPrintable(откуда_звук));
     замер::Наблюдатель наблюдатель;
     if (!наблюдатель.Готов()) {
         std::fprintf(stderr, "the X server has no DAMAGE extension\n");
@@ -133,12 +176,15 @@ int main(int argc, char** argv) {
     const std::string минимальная = QDir(папка).absoluteFilePath(QStringLiteral("ortivel-bench-minimal")).toStdString();
 
     // Start: the two programs by turns.
-    std::vector<double> старт, старт_мин;
+    std::vector<double> старт, старт_мин, полные, полные_мин;
     Старт(наблюдатель, программа);  // warms the file cache
     Старт(наблюдатель, минимальная);
     for (int i = 0; i < стартов; ++i) {
-        старт.push_back(Старт(наблюдатель, программа));
-        старт_мин.push_back(Старт(наблюдатель, минимальная));
+        int п = 0, пм = 0;
+        старт.push_back(Старт(наблюдатель, программа, &п));
+        старт_мин.push_back(Старт(наблюдатель, минимальная, &пм));
+        полные.push_back(п);
+        полные_мин.push_back(пм);
     }
 
     // Screens: the two by turns again.
@@ -154,6 +200,8 @@ int main(int argc, char** argv) {
     std::printf("  %-22s %8.1f ms  (%.1f)\n", "ortivel", с, Наибольшее(старт));
     std::printf("  %-22s %8.1f ms  (%.1f)\n", "minimal Qt program", см, Наибольшее(старт_мин));
     std::printf("  ratio %.2f\n", с / см);
+    std::printf("  whole-window repaints in the second after the first frame: ortivel %.0f (max %.0f), minimal %.0f (max %.0f)\n",
+                Медиана(полные), Наибольшее(полные), Медиана(полные_мин), Наибольшее(полные_мин));
 
     const std::vector<double>& показ_мин = мин.показ[QStringLiteral("minimal")];
     const std::vector<double>& перерисовка_мин = мин.перерисовка[QStringLiteral("minimal")];
@@ -187,11 +235,15 @@ int main(int argc, char** argv) {
                 Медиана(все_медианы), Наибольшее(все_медианы), Наибольшее(все_максимумы), Наибольшее(все_перерисовки));
 
     const double пт = Медиана(наш.память_титула), пв = Медиана(наш.память_всего);
+    const double пк = Медиана(наш.память_конца), пп = Медиана(наш.память_печати);
     const double мт = Медиана(мин.память_титула), мв = Медиана(мин.память_всего);
-    std::printf("\nMemory (RSS, KiB, medians)\n");
-    std::printf("  %-22s title %8.0f  every screen opened %8.0f  (%d screens, %d questions: %.0f KiB a screen)\n", "ortivel", пт,
-                пв, int(наш.показ.size()), наш.вопросов, наш.показ.isEmpty() ? 0.0 : (пв - пт) / наш.показ.size());
-    std::printf("  %-22s window %7.0f  after 10 pages %8.0f\n", "minimal Qt program", мт, мв);
-    std::printf("  ratio at the title %.2f, with everything opened %.2f\n", пт / мт, пв / мв);
+    const auto мб = [](double кб) { return кб / 1024; };
+    std::printf("\nMemory (RSS, MiB, medians; the ratio to the minimal program in brackets)\n");
+    std::printf("  ortivel, the title up, the surname typed          %6.1f  (%.2f)\n", мб(пт), пт / мт);
+    std::printf("  ortivel, every screen shown, hovered, answered    %6.1f  (%.2f)  %d screens, %d questions\n", мб(пв), пв / мв,
+                int(наш.показ.size()), наш.вопросов);
+    std::printf("  ortivel, after everything (each screen again)     %6.1f  (%.2f)\n", мб(пк), пк / мв);
+    if (!наш.память_печати.empty()) std::printf("  ortivel, the page printed at the end              %6.1f  (%.2f)\n", мб(пп), пп / мв);
+    std::printf("  minimal Qt program: its window %.1f, after 10 pages %.1f\n", мб(мт), мб(мв));
     return 0;
 }

@@ -6,10 +6,16 @@
 //                           first paint
 //   repaint <screen> <ms>   the screen in front repainted whole, every control of it (median of 5)
 //   rss-title <KiB>         memory with the title screen up
-//   rss-all <KiB>           memory with every screen opened
+//   rss-all <KiB>           memory with every screen opened and used: shown, every control hovered,
+//                           answered wrong twice (a question's or task's "wrong-twice" steps; the
+//                           results screen's last steps)
+//   rss-end <KiB>           the same after every screen has also been brought back and repainted
+//   rss-printed <KiB>       after the page has been printed (the program's last step)
 //   questions <n>           how many of the screens are questions
-// Recording services stand in for sound, log and printer, as in the gallery. "--only NAME …" shows
-// only those screens (for a profiler).
+// The program's own services: its sound plugin plays the cues (ORTIVEL_SILENT unset; the bench
+// gives it a silent sound server where there is none), its log goes to ORTIVEL_LOG and its
+// printing plugin prints (a PDF in ORTIVEL_PDF_DIR where there is no printer). "--only NAME …"
+// shows only those screens (for a profiler).
 #include "platform/forms.h"
 #include "platform/layout_indicator.h"
 #include "platform/services.h"
@@ -20,6 +26,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QScreen>
 #include <malloc.h>
 #include <cstdio>
@@ -50,6 +57,34 @@ QString Откуда(const QString& имя, const QStringList& списки, con
     return QStringLiteral("Тит");
 }
 
+// The mouse over every control of the screen in front, one after another, and then over its
+// free area, as a pupil moves it: each hover colour painted.
+void Навести(Экран& экран) {
+    const auto навести = [](QWidget* w, QPointF где) {
+        QMouseEvent e(QEvent::MouseMove, где, w->mapToGlobal(где), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &e);
+        QCoreApplication::processEvents();
+    };
+    for (const auto& э : экран.Элементы()) {
+        if (!экран.Впереди()) return;
+        QWidget* w = э->Виджет();
+        if (w && w->isVisible() && э->Действительно_доступен()) навести(w, QRectF(w->rect()).center());
+    }
+    if (экран.Впереди()) навести(экран.Виджет(), QPointF(1, 1));
+}
+
+// A pupil's wrong answer, twice (the results screen: its last steps, up to the printing question).
+void Ответить(Экран& экран) {
+    auto состояния = экран.Состояния_для_галереи();
+    if (состояния.empty()) return;
+    for (auto& с : состояния)
+        if (с.имя == QStringLiteral("wrong-twice")) {
+            с.привести();
+            return;
+        }
+    состояния.back().привести();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -59,12 +94,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no X server with the DAMAGE extension\n");
         return 1;
     }
-    Набор_служб& с = Службы();
-    с.звук = std::make_unique<Записывающий_звук>();
-    с.журнал = std::make_unique<Записывающий_журнал>();
-    с.принтер = std::make_unique<Записывающий_принтер>();
+    Установить_настоящие_службы();
     auto& п = Приложение::Текущее();
     п.При_сообщении = [](const QString&) {};
+    п.При_завершении = [] {};
     const QSize дисплей = QGuiApplication::primaryScreen()->size();
     п.Задать_дисплей(дисплей.width(), дисплей.height());
     QWidget* окно = п.Окно();
@@ -122,6 +155,12 @@ int main(int argc, char** argv) {
         Вывести("show", имя, конец ? Мс(*конец - начало) : -1);
         Вывести("built", имя, Мс(показан - начало));
         наблюдатель.Дождаться_тишины(60ms, 3000ms, события);
+        Экран& экран = Screens(имя);
+        if (экран.Впереди()) {
+            Навести(экран);
+            Ответить(экран);
+        }
+        наблюдатель.Дождаться_тишины(60ms, 3000ms, события);
         Вывести("heap-kb", имя, (double(mallinfo2().uordblks) - double(куча)) / 1024);
         Вывести("heap-built-kb", имя, (double(куча_построена) - double(куча)) / 1024);
     }
@@ -135,6 +174,16 @@ int main(int argc, char** argv) {
         if (!Screens(имя).Впереди()) continue;
         Вывести("repaint", имя, замер::Перерисовка(наблюдатель, Screens(имя).Виджет()));
     }
+    std::printf("rss-end %ld\n", Память_кб());
+    // The page printed, as the pupil's last step.
+    Экран& рез = Screens(QStringLiteral("Рез"));
+    рез.Show();
+    if (Элемент* печать = рез.Найти(QStringLiteral("Command3")); печать && печать->Действительно_видим()) {
+        печать->Нажать();
+        наблюдатель.Дождаться_тишины(60ms, 3000ms, события);
+        std::printf("rss-printed %ld\n", Память_кб());
+    }
+    std::fflush(stdout);
     п.Сбросить();
     return 0;
 }

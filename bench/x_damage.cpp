@@ -69,12 +69,16 @@ std::optional<Часы::time_point> Наблюдатель::Первая_отр�
             } else if (вид == событие_damage_ + XCB_DAMAGE_NOTIFY) {
                 const auto момент = Часы::now();
                 auto* д = reinterpret_cast<xcb_damage_notify_event_t*>(e);
-                auto it = новые.find(д->drawable);
+                const uint32_t окно_события = д->drawable;
+                auto it = новые.find(окно_события);
                 const bool наш = it != новые.end() && it->second.ширина >= мин_ширина;
                 if (it != новые.end()) xcb_damage_subtract(связь_, it->second.повреждение, XCB_NONE, XCB_NONE);
                 free(e);
                 if (наш) {
-                    for (const auto& [окно, о] : новые) xcb_damage_destroy(связь_, о.повреждение);
+                    // The window found stays watched, for Полные_перерисовки.
+                    for (const auto& [окно, о] : новые)
+                        if (окно != окно_события) xcb_damage_destroy(связь_, о.повреждение);
+                    найденное_ = it->second.повреждение;
                     новые.clear();
                     xcb_flush(связь_);
                     return момент;
@@ -89,6 +93,35 @@ std::optional<Часы::time_point> Наблюдатель::Первая_отр�
         pollfd п{xcb_get_file_descriptor(связь_), POLLIN, 0};
         poll(&п, 1, int(std::min<long long>(осталось, 50)));
     }
+}
+
+int Наблюдатель::Полные_перерисовки(std::chrono::milliseconds ждать) {
+    if (!найденное_) return 0;
+    int полных = 0;
+    const auto до = Часы::now() + ждать;
+    for (;;) {
+        while (xcb_generic_event_t* e = xcb_poll_for_event(связь_)) {
+            if ((e->response_type & 0x7F) == событие_damage_ + XCB_DAMAGE_NOTIFY) {
+                auto* д = reinterpret_cast<xcb_damage_notify_event_t*>(e);
+                if (д->damage == найденное_) {
+                    // Nine tenths of the window's width and height: the whole window drawn anew.
+                    if (д->area.width * 10 >= д->geometry.width * 9 && д->area.height * 10 >= д->geometry.height * 9) ++полных;
+                    xcb_damage_subtract(связь_, найденное_, XCB_NONE, XCB_NONE);
+                    xcb_flush(связь_);
+                }
+            }
+            free(e);
+        }
+        if (xcb_connection_has_error(связь_)) break;
+        const auto осталось = std::chrono::duration_cast<std::chrono::milliseconds>(до - Часы::now()).count();
+        if (осталось <= 0) break;
+        pollfd п{xcb_get_file_descriptor(связь_), POLLIN, 0};
+        poll(&п, 1, int(std::min<long long>(осталось, 50)));
+    }
+    xcb_damage_destroy(связь_, найденное_);
+    xcb_flush(связь_);
+    найденное_ = 0;
+    return полных;
 }
 
 void Наблюдатель::Следить(uint32_t окно) {

@@ -28,6 +28,9 @@ public:
     // the moment it arrived, or nothing after `ждать`.
     void Следить_за_новыми();
     std::optional<Часы::time_point> Первая_отрисовка_нового(int мин_ширина, std::chrono::milliseconds ждать);
+    // After Первая_отрисовка_нового: how many drawings into that window within `ждать` covered it
+    // whole (a full-window repaint after the first frame), the first frame not counted.
+    int Полные_перерисовки(std::chrono::milliseconds ждать);
 
     // One window (by its X id): drawings are counted from the call on.
     void Следить(uint32_t окно);
@@ -61,6 +64,7 @@ private:
     xcb_connection_t* связь_ = nullptr;
     uint32_t корень_ = 0;
     uint32_t повреждение_ = 0;  // the Damage object of Следить
+    uint32_t найденное_ = 0;    // that of the window Первая_отрисовка_нового found
     uint8_t событие_damage_ = 0;
 };
 
