@@ -79,6 +79,7 @@ std::optional<Часы::time_point> Наблюдатель::Первая_отр�
                     for (const auto& [окно, о] : новые)
                         if (окно != окно_события) xcb_damage_destroy(связь_, о.повреждение);
                     найденное_ = it->second.повреждение;
+                    найденное_окно_ = окно_события;
                     новые.clear();
                     xcb_flush(связь_);
                     return момент;
@@ -97,17 +98,33 @@ std::optional<Часы::time_point> Наблюдатель::Первая_отр�
 
 int Наблюдатель::Полные_перерисовки(std::chrono::milliseconds ждать) {
     if (!найденное_) return 0;
+    // Every drawing as the rectangles it added: the first frame's own, which may still be coming
+    // in pieces, are those within a few milliseconds of each other; a burst of them that covers
+    // nine tenths of the window is the window drawn whole again.
+    xcb_damage_destroy(связь_, найденное_);
+    найденное_ = xcb_generate_id(связь_);
+    xcb_damage_create(связь_, найденное_, найденное_окно_, XCB_DAMAGE_REPORT_LEVEL_DELTA_RECTANGLES);
+    xcb_flush(связь_);
     int полных = 0;
+    bool первый = true;  // the burst of the first frame
+    double площадь = 0, окна = 1;
+    auto последняя = Часы::now();
+    const auto закончить = [&] {
+        if (!первый && площадь >= 0.9 * окна) ++полных;
+        первый = false;
+        площадь = 0;
+    };
     const auto до = Часы::now() + ждать;
     for (;;) {
         while (xcb_generic_event_t* e = xcb_poll_for_event(связь_)) {
             if ((e->response_type & 0x7F) == событие_damage_ + XCB_DAMAGE_NOTIFY) {
                 auto* д = reinterpret_cast<xcb_damage_notify_event_t*>(e);
                 if (д->damage == найденное_) {
-                    // Nine tenths of the window's width and height: the whole window drawn anew.
-                    if (д->area.width * 10 >= д->geometry.width * 9 && д->area.height * 10 >= д->geometry.height * 9) ++полных;
-                    xcb_damage_subtract(связь_, найденное_, XCB_NONE, XCB_NONE);
-                    xcb_flush(связь_);
+                    const auto сейчас = Часы::now();
+                    if (сейчас - последняя > std::chrono::milliseconds(4)) закончить();
+                    последняя = сейчас;
+                    площадь += double(д->area.width) * д->area.height;
+                    окна = double(д->geometry.width) * д->geometry.height;
                 }
             }
             free(e);
@@ -116,8 +133,9 @@ int Наблюдатель::Полные_перерисовки(std::chrono::mil
         const auto осталось = std::chrono::duration_cast<std::chrono::milliseconds>(до - Часы::now()).count();
         if (осталось <= 0) break;
         pollfd п{xcb_get_file_descriptor(связь_), POLLIN, 0};
-        poll(&п, 1, int(std::min<long long>(осталось, 50)));
+        poll(&п, 1, int(std::min<long long>(осталось, 2)));
     }
+    закончить();
     xcb_damage_destroy(связь_, найденное_);
     xcb_flush(связь_);
     найденное_ = 0;

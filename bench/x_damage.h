@@ -65,6 +65,7 @@ private:
     uint32_t корень_ = 0;
     uint32_t повреждение_ = 0;  // the Damage object of Следить
     uint32_t найденное_ = 0;    // that of the window Первая_отрисовка_нового found
+    uint32_t найденное_окно_ = 0;
     uint8_t событие_damage_ = 0;
 };
 
