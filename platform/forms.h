@@ -63,9 +63,10 @@ public:
     virtual double Ширина() const = 0;   // natural size, twips
     virtual double Высота() const = 0;
     virtual void Нарисовать(QPainter& p, const QRectF& куда) const = 0;
-    // Whether a control keeps the picture drawn once at its shown size (a costly drawing, such as
-    // an SVG file) rather than drawing it at every paint; a picture whose first drawing takes
-    // long is kept so too.
+    // Whether a control keeps the picture drawn once at its shown size for good (a costly drawing,
+    // such as an SVG file) rather than drawing it at every paint. What else a control keeps drawn
+    // it keeps only while its screen is in front: whether a picture is kept never depends on how
+    // long a drawing took, which the machine's load would decide.
     virtual bool Хранить_растр() const { return false; }
     // The picture already drawn at `размер` pixels (an image made with the assets), or a null
     // image: a control shows that as it is.

@@ -8,7 +8,6 @@
 #include "platform/wrap.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -100,10 +99,6 @@ void Текст_строками(QPainter& p, const QRectF& r, const Элеме�
     }
 }
 
-// A picture that takes longer than this to draw is kept drawn, like a file's: repainting a screen
-// must stay well within a frame.
-constexpr qint64 Долгое_рисование_нс = 300'000;
-
 class Виджет_элемента : public QWidget {
 public:
     Виджет_элемента(Элемент& э, QWidget* родитель) : QWidget(родитель), э_(э) {
@@ -116,9 +111,9 @@ public:
     }
     void Держать(bool держать) {
         auto к = э_.Picture();
-        // A costly picture is kept drawn for good from its second paint on; a cheaper one only while
-        // its screen is in front.
-        const bool хранится = к && (к->Хранить_растр() || (растр_ && растр_->долгий == к));
+        // A file's picture is kept drawn for good; one drawn by code only while its screen is in
+        // front: it draws again at its next showing.
+        const bool хранится = к && к->Хранить_растр();
         держать_ = держать && к && !хранится;
         if (держать_) Растр(к, rect().size());
         else if (!держать && растр_ && !хранится) растр_.reset();
@@ -181,19 +176,10 @@ protected:
         case Вид::Рисунок: {
             // A picture at its natural size fills its control, which has that size in whole
             // pixels: its edges then fall on pixel edges and stay crisp.
-            // A costly picture (a file's, or one whose drawing took long) is kept drawn.
+            // A file's picture is kept drawn, and one drawn by code while its screen is in front.
             if (auto к = э_.Picture()) {
-                if (к->Хранить_растр() || держать_ || (растр_ && растр_->долгий == к)) {
-                    p.drawPixmap(0, 0, Растр(к, r.size()));
-                } else {
-                    QElapsedTimer часы;
-                    часы.start();
-                    к->Нарисовать(p, QRectF(r));
-                    if (часы.nsecsElapsed() > Долгое_рисование_нс) {
-                        if (!растр_) растр_ = std::make_unique<Хранимый_растр>();
-                        растр_->долгий = к;
-                    }
-                }
+                if (к->Хранить_растр() || держать_) p.drawPixmap(0, 0, Растр(к, r.size()));
+                else к->Нарисовать(p, QRectF(r));
             }
             if (э_.border_есть()) Контур(p, r, Qt::black);
             break;
@@ -275,8 +261,7 @@ private:
     // A picture kept drawn (pictures only have one).
     struct Хранимый_растр {
         QPixmap растр;
-        std::shared_ptr<Изображение> для;     // the picture drawn in it
-        std::shared_ptr<Изображение> долгий;  // a picture whose drawing took long
+        std::shared_ptr<Изображение> для;  // the picture drawn in it
     };
     std::unique_ptr<Хранимый_растр> растр_;
 };
