@@ -255,7 +255,10 @@ struct Задание_выбора : Задание {
     std::function<QString(const Ход_задания&)> второе_объяснение;
     QString объяснение1 = QStringLiteral("Пояснение1");
     QString объяснение2 = QStringLiteral("Пояснение2");
-    uint32_t фон_наведения_ответов = 0xDDDDDD;   // the free area's colour for the answer buttons
+    // What the reset shows again besides the answers (a picture frame per answer).
+    QStringList показать_при_уходе;
+    // Steps of a task's own after a wrong and after the right answer, with the answer pressed.
+    std::function<void(Экран_задания&, Элемент& нажатая)> после_неверного, после_верного;
 };
 
 // ---------------------------------------------------------------------------------------------
