@@ -80,10 +80,10 @@ struct Круг {
     std::vector<double> доли;
     Точка центр;
     double радиус = 500;
-    QStringList имена;                 // of the sectors, or none
-    std::vector<uint32_t> цвета;       // of the sectors in turn; empty: Цвета_секторов
+    QStringList имена = {};            // of the sectors, or none
+    std::vector<uint32_t> цвета = {};  // of the sectors in turn; empty: Цвета_секторов
     uint32_t цвет = Цвет_осей;         // outlines and names
-    QString подпись;                   // under the circle, or empty
+    QString подпись = {};              // under the circle, or empty
     double кегль = 9;
 };
 void Нарисовать(Холст& х, const Круг& круг);

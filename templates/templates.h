@@ -171,13 +171,13 @@ struct Вопрос_ввода : Вопрос {
 // A section: its counter, opened-array, threshold and lists, and what its questions share.
 struct Раздел {
     QString префикс;                                // question N is the screen префикс + N
-    std::vector<std::pair<int, QString>> списки;    // the first question number of each list, and the list
+    std::vector<std::pair<int, QString>> списки = {};  // the first question number of each list, and the list
     int16_t* счётчик = nullptr;                     // Открыто_Ло, ...
     int16_t* был = nullptr;                         // the opened-array, indexed by question number
     int порог = 0;                                  // Порог_раздела
     bool скрыть_случайный_в_конце = false;          // "Далее" at the threshold hides the list's Command1
     // The section's defaults by kind (в.вид) and number (в.номер).
-    std::function<void(Вопрос&)> умолчания;
+    std::function<void(Вопрос&)> умолчания = {};
 
     QString Список(int номер) const;
     Вопрос_выбора Выбор(int номер) const;
