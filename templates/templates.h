@@ -265,6 +265,9 @@ void Вытянуть_вопрос(const Список_раздела& списо
 Описание Подсказка_ещё_раз();                        // Label2 "Попробуйте ответить ещё раз", hidden
 Описание Объяснение(const QString& имя, double ширина, double высота, const QString& текст,
                     const Оформление_карточки& оформление = {});  // a hidden text card
+// An explanation written on a label: opaque yellow (&H80FFFF), bordered, dark blue Arial 12 pt
+// bold, left-aligned and wrapped at its width; hidden until a wrong answer shows it.
+Описание Пояснение(const QString& имя, double ширина, double высота, const QString& текст);
 Описание Поле_ответа();                              // Ответ
 Описание Кнопка_ОК();                                // ОК, "ОК" in Cyrillic letters
 

@@ -31,11 +31,10 @@ using namespace шаблоны;
                 "Укажите получившуюся диаграмму.",
                 8415, 1035, "Вопрос2"),
         // The second explanation lies in front of the first.
-        Пояснение("Label3",
+        Пояснение("Label3", 8025, 1185,
                   подстановка + " В круговых диаграммах сектора располагаются по возрастанию числовых значений, а не "
-                                "по номерам ячеек",
-                  8025, 1185, формы::Выравнивание::Слева),
-        Пояснение("Label1", подстановка, 8025, 690),
+                                "по номерам ячеек"),
+        Пояснение("Label1", 8025, 690, подстановка).По_центру(),
     };
     // The table and the four diagrams in one row, 50 apart, centred as if every diagram were as
     // wide as the first; the numbers under them from the first diagram on.
