@@ -33,11 +33,7 @@ void Во_весь_экран(Экран& экран) {
 }
 
 // The leaving buttons, the same on every question screen unless it moves them.
-const Раскладка кУход = {
-    {кДалее, "W*0.167", "H*0.9"},
-    {кВопросы, "W*0.45", "H*0.9"},
-    {кРезультат, "W*0.7", "H*0.9"},
-};
+const Раскладка кУход = Уход_на(QStringLiteral("H*0.9"));
 
 Раскладка Ряды_выбора(const Вопрос_выбора& в) {
     Раскладка р = {

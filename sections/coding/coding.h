@@ -19,12 +19,6 @@ inline формы::Описание Основание(const QString& имя, co
     return формы::Надпись(имя, текст).Шрифт_(QStringLiteral("MS Sans Serif"), 8.25, жирное).Цвет(0xC00000).Авторазмер();
 }
 
-// The three leaving buttons in one back colour of their own.
-inline std::vector<формы::Описание> Кнопки_ухода(uint32_t фон) {
-    return {шаблоны::Кнопка_ухода("Вопросы").Фон(фон), шаблоны::Кнопка_ухода("Далее").Фон(фон),
-            шаблоны::Кнопка_ухода("Результат").Фон(фон)};
-}
-
 // Register КИ_1 and its questions, КИ_2 and its questions.
 void Зарегистрировать_КИ_1();
 void Зарегистрировать_КИ_2();
