@@ -101,4 +101,16 @@ struct Фрагмент_таблицы {
 };
 std::shared_ptr<формы::Изображение> Рисунок_фрагмента(double ширина, double высота, const Фрагмент_таблицы& фрагмент);
 
+// ---- Answers that are diagrams ----
+// Each answer button has a diagram of its own (a frame of the statement, `диаграммы[i]` that of
+// `кнопки[i]`): a wrong answer takes its diagram away, the right one leaves only its own. The
+// question's answer hooks call these.
+struct Диаграммы_ответов {
+    QStringList кнопки;
+    QStringList диаграммы;
+
+    void После_неверного(формы::Экран& экран, const формы::Элемент& нажатая) const;
+    void После_верного(формы::Экран& экран, const формы::Элемент& нажатая) const;
+};
+
 }  // namespace шаблоны::диаграммы
