@@ -203,63 +203,17 @@ bool Разобрать_цель(const QString& слово, Цель& цель, 
     return true;
 }
 
-struct Свойство {
-    const char* имя;
-    Тип_значения тип;
-};
-constexpr Свойство свойства_элемента[] = {
-    {"caption", Тип_значения::Текст},      {"text", Тип_значения::Текст},
-    {"tooltip", Тип_значения::Текст},      {"visible", Тип_значения::Логическое},
-    {"enabled", Тип_значения::Логическое}, {"opaque", Тип_значения::Логическое},
-    {"fontbold", Тип_значения::Логическое}, {"left", Тип_значения::Число},
-    {"top", Тип_значения::Число},          {"width", Тип_значения::Число},
-    {"height", Тип_значения::Число},       {"fontsize", Тип_значения::Число},
-    {"forecolor", Тип_значения::Цвет},     {"backcolor", Тип_значения::Цвет},
-};
-constexpr Свойство свойства_экрана[] = {
-    {"caption", Тип_значения::Текст}, {"left", Тип_значения::Число},  {"top", Тип_значения::Число},
-    {"width", Тип_значения::Число},   {"height", Тип_значения::Число}, {"backcolor", Тип_значения::Цвет},
-    {"loaded", Тип_значения::Логическое},
-};
-
-template <size_t N>
-std::optional<Тип_значения> Тип_свойства(const Свойство (&таблица)[N], const QString& имя) {
-    for (const Свойство& с : таблица)
-        if (имя == QLatin1String(с.имя)) return с.тип;
-    return std::nullopt;
-}
-
-template <size_t N>
-QString Перечень(const Свойство (&таблица)[N]) {
+// The names of a property table, for messages.
+template <typename С>
+QString Перечень(std::span<const С> таблица) {
     QStringList имена;
-    for (const Свойство& с : таблица) имена << QLatin1String(с.имя);
+    for (const С& с : таблица) имена << QLatin1String(с.имя);
     return имена.join(u' ');
 }
 
-Значение Текстом(const QString& s) {
-    Значение з;
-    з.тип = Тип_значения::Текст;
-    з.текст = s;
-    return з;
-}
-Значение Числом(double v) {
-    Значение з;
-    з.тип = Тип_значения::Число;
-    з.число = v;
-    return з;
-}
-Значение Цветом(uint32_t v) {
-    Значение з;
-    з.тип = Тип_значения::Цвет;
-    з.цвет = v;
-    return з;
-}
-Значение Логическим(bool v) {
-    Значение з;
-    з.тип = Тип_значения::Логическое;
-    з.логическое = v;
-    return з;
-}
+Значение Текстом(const QString& s) { return формы::Значение_свойства::Текстом(s); }
+Значение Числом(double v) { return формы::Значение_свойства::Числом(v); }
+Значение Логическим(bool v) { return формы::Значение_свойства::Логическим(v); }
 
 // The progress state as the scenario sees it: read by `expect state.Name`, set by `state Name`.
 struct Переменная {
@@ -709,16 +663,16 @@ bool Разобрать_ожидание(const std::vector<Слово>& слов
     std::optional<Тип_значения> тип;
     if (к.цель.элемент.isEmpty()) {
         к.проверка = Проверка::Свойство_экрана;
-        тип = Тип_свойства(свойства_экрана, к.свойство);
+        if (const auto* с = формы::Найти_свойство_экрана(к.свойство)) тип = с->тип;
         if (!тип) {
-            ошибка = QStringLiteral("no screen property %1 (there are %2)").arg(к.свойство, Перечень(свойства_экрана));
+            ошибка = QStringLiteral("no screen property %1 (there are %2)").arg(к.свойство, Перечень(формы::Свойства_экранов()));
             return false;
         }
     } else {
         к.проверка = Проверка::Свойство_элемента;
-        тип = Тип_свойства(свойства_элемента, к.свойство);
+        if (const auto* с = формы::Найти_свойство_элемента(к.свойство)) тип = с->тип;
         if (!тип) {
-            ошибка = QStringLiteral("no control property %1 (there are %2)").arg(к.свойство, Перечень(свойства_элемента));
+            ошибка = QStringLiteral("no control property %1 (there are %2)").arg(к.свойство, Перечень(формы::Свойства_элементов()));
             return false;
         }
     }
@@ -1551,13 +1505,13 @@ private:
             Экран* э = п.Существующий(имя);
             if (!э) continue;
             добавить(имя + QStringLiteral(".loaded"), э->Загружен() ? QStringLiteral("true") : QStringLiteral("false"));
-            for (const auto& с_ : свойства_экрана)
-                добавить(имя + u'.' + QLatin1String(с_.имя), Свойство_экрана(*э, QLatin1String(с_.имя)).Запись());
+            for (const auto& с_ : формы::Свойства_экранов())
+                if (QLatin1String(с_.имя) != QLatin1String("loaded"))
+                    добавить(имя + u'.' + QLatin1String(с_.имя), Значение(с_.прочитать(*э)).Запись());
             for (const auto& эл : э->Элементы())
-                for (const auto& с_ : свойства_элемента)
+                for (const auto& с_ : формы::Свойства_элементов())
                     if (QLatin1String(с_.имя) != QLatin1String("text"))
-                        добавить(Имя_элемента(*эл) + u'.' + QLatin1String(с_.имя),
-                                 Свойство_элемента(*эл, QLatin1String(с_.имя)).Запись());
+                        добавить(Имя_элемента(*эл) + u'.' + QLatin1String(с_.имя), Значение(с_.прочитать(*эл)).Запись());
         }
         return с;
     }
@@ -1624,30 +1578,12 @@ private:
                          получено.Запись());
     }
 
+    // Every name reaching these was checked against the table when the file was read.
     static Значение Свойство_элемента(const Элемент& э, const QString& с) {
-        if (с == QLatin1String("caption") || с == QLatin1String("text")) return Текстом(э.Caption());
-        if (с == QLatin1String("tooltip")) return Текстом(э.ToolTipText());
-        if (с == QLatin1String("visible")) return Логическим(э.Visible());
-        if (с == QLatin1String("enabled")) return Логическим(э.Enabled());
-        if (с == QLatin1String("opaque")) return Логическим(э.Opaque());
-        if (с == QLatin1String("fontbold")) return Логическим(э.Font().Bold);
-        if (с == QLatin1String("left")) return Числом(э.Left());
-        if (с == QLatin1String("top")) return Числом(э.Top());
-        if (с == QLatin1String("width")) return Числом(э.Width());
-        if (с == QLatin1String("height")) return Числом(э.Height());
-        if (с == QLatin1String("fontsize")) return Числом(э.Font().Size);
-        if (с == QLatin1String("forecolor")) return Цветом(э.ForeColor());
-        return Цветом(э.BackColor());
+        return формы::Найти_свойство_элемента(с)->прочитать(э);
     }
-
     static Значение Свойство_экрана(const Экран& э, const QString& с) {
-        if (с == QLatin1String("caption")) return Текстом(э.Caption());
-        if (с == QLatin1String("left")) return Числом(э.Left());
-        if (с == QLatin1String("top")) return Числом(э.Top());
-        if (с == QLatin1String("width")) return Числом(э.Width());
-        if (с == QLatin1String("height")) return Числом(э.Height());
-        if (с == QLatin1String("loaded")) return Логическим(э.Загружен());
-        return Цветом(э.BackColor());
+        return формы::Найти_свойство_экрана(с)->прочитать(э);
     }
 
     // The log as whole lines; a torn last line is a failure of every log expectation but `bytes`.
