@@ -169,6 +169,7 @@ struct Вопрос_выбора : Вопрос {
     QStringList ответы;          // the captions of Отв1–Отв4
     Ширины_ряда ширины = Узкий_ряд;
     double высота = 492;         // of the answer row
+    QString верх_условия = QStringLiteral("(H-h)*0.02");   // the statement's Top, as a layout formula
     uint32_t фон_ответов = 0xFFC0FF;
     int верный = 1;              // 1..4: which of Отв1–Отв4 is right
     std::vector<int> также_верные;   // answers that say the same as the right one, where a question has them

@@ -68,7 +68,6 @@ const QString Выше = "Выполнение алгоритма по шага�
     };
     // The answer row stands to the right of the flowchart, the explanations under it.
     в.раскладка = С_уходом_на("H*0.92", {
-        {"Вопрос", "(W-w)*0.5", "(H-h)*0.02"},
         {"Image1", "W*0.05", "Вопрос.height + H*0.01"},
         {"Отв1", "W*0.4", "H*0.1"},
         {"Отв2", "W*0.51", "H*0.1"},

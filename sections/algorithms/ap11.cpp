@@ -32,7 +32,6 @@ using namespace шаблоны;
         "Так как n всегда положительно, в массиве B столько же положительных элементов, сколько в массиве A.");
     // The program's height counts twice: the question sentence stands under the answer row.
     в.раскладка = {
-        {"Вопрос", "(W-w)*0.5", "(H-h)*0.02"},
         {"Вопрос2", "(W-w)*0.5", "H*0.03 + Вопрос.height"},
         {"Вопрос3", "(W-w)*0.5", "H*0.05 + 2*Вопрос2.height"},
         {"Ответы", "", "H*0.02 + Вопрос.height + Вопрос2.height + Вопрос3.height"},

@@ -73,7 +73,6 @@ const QStringList Проходы[] = {
     };
     // The algorithm at the left, the question sentence and the answer row to its right.
     в.раскладка = С_уходом_на("H*0.93", {
-        {"Вопрос", "(W-w)*0.5", "(H-h)*0.02"},
         {"Вопрос3", "(W-w)*0.75", "H*0.05 + Вопрос.height"},
         {"Frame1", "W*0.05", "H*0.015 + Вопрос.height"},
         {"Отв1", "W*0.45", "Вопрос3.bottom + 100"},

@@ -34,7 +34,6 @@ using namespace шаблоны;
         "Номер наибольшего элемента массива B: 101 − 1 = 100.");
     // The question sentence stands twice the program's height under the statement.
     в.раскладка = {
-        {"Вопрос", "(W-w)*0.5", "(H-h)*0.02"},
         {"Вопрос2", "(W-w)*0.5", "H*0.01 + Вопрос.height"},
         {"Вопрос3", "(W-w)*0.5", "H*0.01 + 2*Вопрос2.height"},
         {"Ответы", "", "H*0.01 + Вопрос3.bottom"},
