@@ -78,7 +78,7 @@ TEST(Экраны_КИ_1, Ки22_таблица_кодов_одной_сетко
     for (size_t r = 0; r < 2; ++r)
         for (size_t c = 0; c < 5; ++c) {
             const Элемент& клетка = э(ряды[r][c]);
-            EXPECT_TRUE(клетка.border_есть());
+            EXPECT_TRUE(клетка.BorderStyle());
             EXPECT_EQ(клетка.Parent(), э.Найти("Frame1"));
             const QRect г = клетка.Виджет()->geometry();
             if (c + 1 < 5) { EXPECT_EQ(г.right(), э(ряды[r][c + 1]).Виджет()->geometry().left()) << qPrintable(ряды[r][c]); }
