@@ -11,28 +11,28 @@ namespace {
 
 // The rows most choice questions of the section share (those of Ит1).
 const Раскладка Ряды_выбора = {
-    {"Вопрос", "(W-w)*0.5", "(H-h)*0.04"},
+    {"Вопрос", "(W-w)/2", "(H-h)*0.04"},
     {"Ответы", "", "H*0.06 + Вопрос.height"},
-    {"Какой_ответ", "(W-w)*0.5", "H*0.08 + Вопрос.height + Отв1.height"},
-    {"Объяснения", "(W-w)*0.5", "(H-h)*0.5"},
-    {"Label2", "(W-w)*0.5", "(H-h)*0.75"},
+    {"Какой_ответ", "(W-w)/2", "H*0.08 + Вопрос.height + Отв1.height"},
+    {"Объяснения", "(W-w)/2", "(H-h)*0.5"},
+    {"Label2", "(W-w)/2", "(H-h)*0.75"},
 };
 
 // Ит2, Ит4 and Ит11 state their question in three parts: a heading, a picture and the question.
 const Раскладка Ряды_трёх_частей = {
-    {"Image3", "(W-w)*0.5", "H*0.05 + Вопрос.height"},
-    {"Вопрос2", "(W-w)*0.5", "(H-h)*0.06 + Вопрос.height + Image3.height"},
+    {"Image3", "(W-w)/2", "H*0.05 + Вопрос.height"},
+    {"Вопрос2", "(W-w)/2", "(H-h)*0.06 + Вопрос.height + Image3.height"},
     {"Ответы", "", "H*0.06 + Вопрос.height + Image3.height + Вопрос2.height"},
-    {"Какой_ответ", "(W-w)*0.5", "H*0.08 + Вопрос.height + Отв1.height + Image3.height + Вопрос2.height"},
+    {"Какой_ответ", "(W-w)/2", "H*0.08 + Вопрос.height + Отв1.height + Image3.height + Вопрос2.height"},
 };
 
 // The rows of the typed address questions (those of Ит8 and Ит10).
 const Раскладка Ряды_ввода = {
-    {"Вопрос", "(W-w)*0.5", "(H-h)*0.02"},
-    {"Ответ", "(W-w)*0.5", "H*0.03 + Вопрос.height"},
+    {"Вопрос", "(W-w)/2", "(H-h)*0.02"},
+    {"Ответ", "(W-w)/2", "H*0.03 + Вопрос.height"},
     {"ОК", "W*0.7", "H*0.03 + Вопрос.height"},
-    {"Какой_ответ", "(W-w)*0.5", "H*0.04 + Вопрос.height + Ответ.height"},
-    {"Объяснения", "(W-w)*0.5", "(H-h)*0.6"},
+    {"Какой_ответ", "(W-w)/2", "H*0.04 + Вопрос.height + Ответ.height"},
+    {"Объяснения", "(W-w)/2", "(H-h)*0.6"},
 };
 
 }  // namespace

@@ -50,8 +50,8 @@ std::shared_ptr<формы::Изображение> Фрагмент_базы() 
         "полностью.");
     // The prompt stands at the height of the leaving buttons, which appear only when it is hidden.
     в.раскладка = С_уходом_на("H*0.92", {
-        {"Объяснения", "(W-w)*0.5", "H*0.65"},
-        {"Label2", "(W-w)*0.5", "H*0.92"},
+        {"Объяснения", "(W-w)/2", "H*0.65"},
+        {"Label2", "(W-w)/2", "H*0.92"},
     });
     return в;
 }
