@@ -18,7 +18,9 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <exception>
@@ -924,26 +926,145 @@ bool Разобрать_строку(const QString& строка, bool нача�
     return Разобрать_команду(слова, начато, к, ошибка);
 }
 
+namespace {
+
+// A line of the file that says something: its number and its text without the line end.
+struct Строка_файла {
+    int номер;
+    QString текст;
+};
+
+// The first word of a line, as written.
+QString Первое_слово(const QString& строка) {
+    static const QRegularExpression пробел(QStringLiteral("[ \\t]"));
+    return строка.trimmed().section(пробел, 0, 0);
+}
+
+// A table (`table NAME …`, its block, `rows`, one row of words a line, `end`) unrolled: the block's
+// lines once per row, each {NAME} the row's word as written (a text in its quotes), numbered by
+// the row's line. Returns false with the line and the reason for a malformed table.
+bool Развернуть_таблицу(const std::vector<Строка_файла>& строки, size_t& i, std::vector<Строка_файла>& вывод,
+                        int& строка_ошибки, QString& ошибка) {
+    const Строка_файла& заголовок = строки[i];
+    строка_ошибки = заголовок.номер;
+    std::vector<Слово> имена;
+    if (!Разбить_на_слова(заголовок.текст, имена, ошибка)) return false;
+    имена.erase(имена.begin());
+    if (имена.empty()) {
+        ошибка = QStringLiteral("a table names its columns: table NAME …");
+        return false;
+    }
+    for (const Слово& и : имена)
+        if (и.в_кавычках || и.текст.contains(u'{') || и.текст.contains(u'}')) {
+            ошибка = QStringLiteral("%1 is no column name").arg(и.в_кавычках ? В_кавычках(и.текст) : и.текст);
+            return false;
+        }
+    std::vector<Строка_файла> блок;
+    for (++i; i < строки.size() && Первое_слово(строки[i].текст) != QLatin1String("rows"); ++i) {
+        if (Первое_слово(строки[i].текст) == QLatin1String("table") || Первое_слово(строки[i].текст) == QLatin1String("end")) {
+            строка_ошибки = строки[i].номер;
+            ошибка = QStringLiteral("a table's block ends with `rows` before its rows");
+            return false;
+        }
+        блок.push_back(строки[i]);
+    }
+    if (i == строки.size()) {
+        ошибка = QStringLiteral("the table has no `rows`");
+        return false;
+    }
+    if (блок.empty()) {
+        строка_ошибки = строки[i].номер;
+        ошибка = QStringLiteral("the table's block is empty");
+        return false;
+    }
+    // Every placeholder of the block names a column.
+    static const QRegularExpression местозаполнитель(QStringLiteral("\\{([^{}]*)\\}"));
+    for (const Строка_файла& с : блок)
+        for (const auto& m : местозаполнитель.globalMatch(с.текст)) {
+            const bool есть = std::any_of(имена.begin(), имена.end(), [&](const Слово& и) { return и.текст == m.captured(1); });
+            if (!есть) {
+                строка_ошибки = с.номер;
+                ошибка = QStringLiteral("{%1} is no column of the table").arg(m.captured(1));
+                return false;
+            }
+        }
+    size_t рядов = 0;
+    for (++i; i < строки.size() && Первое_слово(строки[i].текст) != QLatin1String("end"); ++i) {
+        const Строка_файла& ряд = строки[i];
+        std::vector<Слово> слова;
+        строка_ошибки = ряд.номер;
+        if (!Разбить_на_слова(ряд.текст, слова, ошибка)) return false;
+        if (слова.size() != имена.size()) {
+            ошибка = QStringLiteral("a row of this table has %1 words, one for each column").arg(имена.size());
+            return false;
+        }
+        for (const Строка_файла& с : блок) {
+            QString т = с.текст;
+            for (size_t k = 0; k < имена.size(); ++k)
+                т.replace(u'{' + имена[k].текст + u'}', слова[k].в_кавычках ? В_кавычках(слова[k].текст) : слова[k].текст);
+            вывод.push_back({ряд.номер, т});
+        }
+        ++рядов;
+    }
+    if (i == строки.size()) {
+        строка_ошибки = заголовок.номер;
+        ошибка = QStringLiteral("the table has no `end`");
+        return false;
+    }
+    if (рядов == 0) {
+        строка_ошибки = строки[i].номер;
+        ошибка = QStringLiteral("the table has no rows");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 Разобранный_сценарий Разобрать(const QString& текст, const QString& имя_файла) {
     Разобранный_сценарий сценарий;
     QString всё = текст;
     if (всё.startsWith(QChar(0xFEFF))) всё.remove(0, 1);
-    const QStringList строки = всё.split(u'\n');
-    bool начато = false;
-    for (qsizetype i = 0; i < строки.size(); ++i) {
-        QString строка = строки[i];
+    const QStringList исходные = всё.split(u'\n');
+    auto отказ = [&](int строка, const QString& что, const QString& ошибка) {
+        сценарий.ошибка = true;
+        сценарий.строка_ошибки = строка;
+        сценарий.сообщение = QStringLiteral("%1:%2: %3: %4").arg(имя_файла).arg(строка).arg(что, ошибка);
+        return сценарий;
+    };
+    std::vector<Строка_файла> значащие;
+    for (qsizetype i = 0; i < исходные.size(); ++i) {
+        QString строка = исходные[i];
         if (строка.endsWith(u'\r')) строка.chop(1);
         const QString чистая = строка.trimmed();
         if (чистая.isEmpty() || чистая.startsWith(u'#')) continue;
-        Команда к;
-        к.строка = int(i + 1);
-        QString ошибка;
-        if (!Разобрать_строку(строка, начато, к, ошибка)) {
-            сценарий.ошибка = true;
-            сценарий.строка_ошибки = к.строка;
-            сценарий.сообщение = QStringLiteral("%1:%2: %3: %4").arg(имя_файла).arg(к.строка).arg(чистая, ошибка);
-            return сценарий;
+        значащие.push_back({int(i + 1), строка});
+    }
+    // Tables are unrolled before the commands are read.
+    std::vector<Строка_файла> строки;
+    for (size_t i = 0; i < значащие.size(); ++i) {
+        const QString первое = Первое_слово(значащие[i].текст.trimmed());
+        if (первое == QLatin1String("rows") || первое == QLatin1String("end"))
+            return отказ(значащие[i].номер, значащие[i].текст.trimmed(), QStringLiteral("`%1` outside a table").arg(первое));
+        if (первое != QLatin1String("table")) {
+            строки.push_back(значащие[i]);
+            continue;
         }
+        int строка_ошибки = 0;
+        QString ошибка;
+        const size_t начало = i;
+        if (!Развернуть_таблицу(значащие, i, строки, строка_ошибки, ошибка)) {
+            const auto где = std::find_if(значащие.begin() + qsizetype(начало), значащие.end(),
+                                          [&](const Строка_файла& с) { return с.номер == строка_ошибки; });
+            return отказ(строка_ошибки, где != значащие.end() ? где->текст.trimmed() : QString(), ошибка);
+        }
+    }
+    bool начато = false;
+    for (const Строка_файла& с : строки) {
+        Команда к;
+        к.строка = с.номер;
+        QString ошибка;
+        if (!Разобрать_строку(с.текст, начато, к, ошибка)) return отказ(к.строка, с.текст.trimmed(), ошибка);
         if (к.действие == Действие::Дисплей) {
             сценарий.ширина = к.ширина;
             сценарий.высота = к.высота;
