@@ -1,5 +1,6 @@
 // The three demo task templates. Each handler is written once here and driven by the task's
 // record; a task's own file holds only its data and, where it computes, its own steps.
+#include "platform/properties.h"
 #include "platform/services.h"
 #include "shell/results.h"
 #include "shell/state.h"
@@ -29,10 +30,20 @@ constexpr uint32_t кКрасный = 0x0000FF;
 constexpr uint32_t кНаведение = 0xFFC0C0;
 constexpr uint32_t кУход_фон = 0xFFAAAA;
 
-// A colour as the tables write it: "&HFF", "&HC0FFFF" or a decimal number.
-uint32_t Цвет(const QString& значение) {
-    if (значение.startsWith(QLatin1String("&H"), Qt::CaseInsensitive)) return значение.mid(2).toUInt(nullptr, 16);
-    return значение.toUInt();
+// A value as the variant tables write it, of the kind the property holds: a colour "&HFF" or
+// decimal, a number, 1 or 0 for a flag, a text as it stands.
+формы::Значение_свойства Из_текста(формы::Тип_свойства тип, const QString& значение) {
+    using формы::Значение_свойства;
+    switch (тип) {
+    case формы::Тип_свойства::Текст: return Значение_свойства::Текстом(значение);
+    case формы::Тип_свойства::Число: return Значение_свойства::Числом(значение.toDouble());
+    case формы::Тип_свойства::Логическое: return Значение_свойства::Логическим(значение == QLatin1String("1"));
+    case формы::Тип_свойства::Цвет:
+        return Значение_свойства::Цветом(значение.startsWith(QLatin1String("&H"), Qt::CaseInsensitive)
+                                             ? значение.mid(2).toUInt(nullptr, 16)
+                                             : значение.toUInt());
+    }
+    return Значение_свойства::Текстом(значение);
 }
 
 // Base-from-member: the task's record is kept before the task screen that refers to it.
@@ -48,24 +59,16 @@ struct Хранилище {
 void Задать_свойство(Экран& экран, const QString& столбец, const QString& значение) {
     const qsizetype точка = столбец.lastIndexOf(u'.');
     const QString имя = точка < 0 ? столбец : столбец.left(точка);
-    const QString свойство = точка < 0 ? QStringLiteral("caption") : столбец.mid(точка + 1).toLower();
+    const QString свойство = точка < 0 ? QStringLiteral("caption") : столбец.mid(точка + 1);
     if (имя.isEmpty()) {
-        if (свойство == QLatin1String("backcolor")) экран.SetBackColor(Цвет(значение));
+        const формы::Свойство_экрана* с = формы::Найти_свойство_экрана(свойство);
+        if (!с || !с->записать) throw std::invalid_argument(("no screen property " + столбец).toStdString());
+        с->записать(экран, Из_текста(с->тип, значение));
         return;
     }
-    Элемент& э = экран(имя);
-    if (свойство == QLatin1String("caption") || свойство == QLatin1String("text")) э.SetCaption(значение);
-    else if (свойство == QLatin1String("visible")) э.SetVisible(значение == QLatin1String("1"));
-    else if (свойство == QLatin1String("enabled")) э.SetEnabled(значение == QLatin1String("1"));
-    else if (свойство == QLatin1String("left")) э.SetLeft(значение.toDouble());
-    else if (свойство == QLatin1String("top")) э.SetTop(значение.toDouble());
-    else if (свойство == QLatin1String("width")) э.SetWidth(значение.toDouble());
-    else if (свойство == QLatin1String("height")) э.SetHeight(значение.toDouble());
-    else if (свойство == QLatin1String("forecolor")) э.SetForeColor(Цвет(значение));
-    else if (свойство == QLatin1String("backcolor")) э.SetBackColor(Цвет(значение));
-    else if (свойство == QLatin1String("fontsize")) э.SetFontSize(значение.toDouble());
-    else if (свойство == QLatin1String("tooltiptext")) э.SetToolTipText(значение);
-    else throw std::invalid_argument(("no property " + столбец).toStdString());
+    const формы::Свойство_элемента* с = формы::Найти_свойство_элемента(свойство);
+    if (!с) throw std::invalid_argument(("no property " + столбец).toStdString());
+    с->записать(экран(имя), Из_текста(с->тип, значение));
 }
 
 // ---------------------------------------------------------------------------------------------
