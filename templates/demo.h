@@ -244,10 +244,17 @@ struct Задание_номера : Задание {
 struct Задание_выбора : Задание {
     std::function<int(const Ход_задания&)> верный;   // which of Отв1–Отв4 is right
     bool не_знаю = true;
-    bool сообщение_скрыто = true;          // Какой_ответ hidden by the reset (else always shown)
+    // Какой_ответ hidden by the reset; else it is always shown, sized to its text (empty at first,
+    // so centred on its empty width), and the reset empties it.
+    bool сообщение_скрыто = true;
     QString объяснение1 = QStringLiteral("Пояснение1");
     QString объяснение2 = QStringLiteral("Пояснение2");
     uint32_t фон_наведения_ответов = 0xDDDDDD;   // the free area's colour for the answer buttons
+    // The answers as bordered labels in this frame instead of buttons in a row (empty: buttons).
+    // The standard Отв1–Отв4 and Не_знаю are then labels in it (a task lists its own where they
+    // differ), the layout row "Ответы" names the frame, and MouseMove over the frame's free area
+    // gives the five their own colour (&HC0FFFF) back.
+    QString рамка_ответов;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -295,6 +302,8 @@ private:
 Описание Кнопка_ОК_демо(const QString& caption, double ширина = 705, double высота = 375);
 Описание Сообщение_демо(const QString& имя = QStringLiteral("Какой_ответ"), const QString& caption = {});
 Описание Подсказка_демо(double ширина = 4935, double высота = 375);
+// Answer button `номер` (1–4) of the choice template, as task 3 designs it.
+Описание Кнопка_ответа_демо(int номер);
 
 std::unique_ptr<Экран> Экран_демо_ввода(const Задание_ввода& з);
 std::unique_ptr<Экран> Экран_демо_номера(const Задание_номера& з);
