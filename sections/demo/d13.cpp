@@ -42,7 +42,8 @@ const std::vector<QStringList> кМаски = {
     // An answer label greys under the pointer until the pointer crosses the bare frame; the screen
     // itself gives nothing back.
     з.наведение = {{"Отв1", 0xDDDDDD}, {"Отв2", 0xDDDDDD}, {"Отв3", 0xDDDDDD}, {"Отв4", 0xDDDDDD},
-                   {"Не_знаю", 0xDDDDDD}, {"Вопросы", 0xFFC0C0}, {"Повтор", 0xFFC0C0}, {"Результат", 0xFFC0C0}};
+                   {"Не_знаю", 0xDDDDDD}, {"Вопросы", 0xFFC0C0}, {"Повтор", 0xFFC0C0}, {"Результат", 0xFFC0C0},
+                   {"Ответы", 0xC0FFFF, {"Отв1", "Отв2", "Отв3", "Отв4", "Не_знаю"}}};
     з.свободное = {};
     з.элементы = {
         Рамка("Вопрос", "Вопрос").Размер(10845, 2055).Фон(0xC0FFFF).Цвет(0xC00000),

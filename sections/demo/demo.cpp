@@ -5,6 +5,7 @@
 #include "templates/templates.h"
 
 #include <map>
+#include <set>
 #include <variant>
 
 namespace демо {
@@ -22,7 +23,7 @@ struct Мешок {
     double ширина = 14880;
 };
 const std::map<int, Мешок> кМешки = {
-    {1, {}},          {2, {}},          {3, {8}},         {4, {8, true}},   {5, {10, false, false, false}},
+    {1, {}},          {2, {}},          {3, {8}},         {15, {16, true, true}},   {17, {4, true}},         {4, {8, true}},   {5, {10, false, false, false}},
     {6, {4, false, true, false}},       {7, {8, false, true}},            {8, {4}},
     {9, {8, false, true}},              {10, {4}},        {11, {8, false, true}},
     {12, {8, false, true}},             {13, {8, true, true}},            {14, {6}},
@@ -55,6 +56,11 @@ void Общее(Задание& з, int номер) {
 
 }  // namespace
 
+// The typed tasks of the paper's second half whose ОК takes a hover colour, and those whose ОК the
+// free area sets back to its own colour.
+const std::set<int> кОК_с_наведением = {16, 18, 19, 20, 22, 24, 25, 26, 27};
+const std::set<int> кОК_гаснет = {16, 18, 19, 20, 21, 23, 24, 25, 26, 27};
+
 Задание_ввода Демо_раздел::Ввод(int номер) const {
     Задание_ввода з;
     Общее(з, номер);
@@ -63,6 +69,15 @@ void Общее(Задание& з, int номер) {
     з.наведение = {{"ОК", кНаведение}, {кПовтор, кНаведение}, {кРезультат, кНаведение}};
     з.раскраска = {{"КакойОтвет.forecolor", "&HFF"}, {"КакойОтвет.fontsize", "11"}};
     з.повтор_показывает_список = false;
+    if (номер >= 14) {
+        // The typed tasks of the second half: the leaving buttons coloured at every set-up, ОК's
+        // hover where the task has one.
+        з.наведение = {{кВопросы, кНаведение}, {кПовтор, кНаведение}, {кРезультат, кНаведение}};
+        if (кОК_с_наведением.count(номер)) з.наведение.push_back({"ОК", кНаведение});
+        if (кОК_гаснет.count(номер)) з.свободное.push_back({"ОК", 0xE0E0E0});
+        for (const QString& имя : {кВопросы, кПовтор, кРезультат}) з.раскраска.push_back({имя + ".backcolor", "&HFFAAAA"});
+        з.повтор_показывает_список = номер == 14;
+    }
     return з;
 }
 
