@@ -121,6 +121,8 @@ const std::vector<QStringList> кОтветы_по_местам = {
                                             "Label40", "Label41", "Label42", "Label43", "Label44", "Label45", "Label46",
                                             "Label47", "Label48"})})
         з.элементы.insert(з.элементы.end(), ряд.begin(), ряд.end());
+    // The letter sequence stands in the gap after "символов", wherever the statement's lines break.
+    з.заполнить = [](Экран_задания& э) { Над_промежутком(э, "Label6", "зад2", "символов"); };
     з.варианты = По_местам({"зад2", "Отв1", "Отв2", "Отв3", "Отв4"}, кПоследовательности, кОтветы_по_местам);
     return з;
 }
