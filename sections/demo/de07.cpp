@@ -82,6 +82,22 @@ struct Вариант_7 {
     // none of its values did and at place 4 the "7" of Отв3 did too; variant 6 holds for X ≥ 6: at
     // place 1 the "7" of Отв4 did too, and at place 4 the "8" and "7" of Отв2 and Отв3. Those cells
     // are mended so that exactly the accepted option makes its statement true.
+    // Each sign in its gap of the explanations, wherever their lines break.
+    з.при_создании = [](Экран_задания& э) {
+        const std::pair<const char*, QString> знаки3[] = {
+            {"Image9", "A \\/ B и"},        {"Image12", "(X>2) = (X"},       {"Image11", "2). Например"},
+            {"Image10", "(X>2) \\/ (Х>3)"}, {"Image5", "2) \\/ (X>3)."},    {"Image1", "(A /\\ B)"},
+            {"Image3", "A \\/   B"},        {"Image4", "B     и"},           {"Image6", "(А \\/ В)"},
+            {"Image7", "А /\\   В"},        {"Image8", "В.   "}};
+        for (const auto& [полоса, перед] : знаки3) Знак_в_промежутке(э, "Label3", полоса, перед);
+        // The further sign stands over the В inside (А \/ В), a little higher.
+        Знак_в_промежутке(э, "Label3", "Image13", "В) =", 60);
+        const std::pair<const char*, QString> знаки1[] = {
+            {"Image16", "((X>3) =>"},     {"Image24", "(   (X>3)"}, {"Image22", "(X>3) \\/ (X>4))"},
+            {"Image14", "((X  3)"},       {"Image17", "3) \\/ (X>4) ="}, {"Image18", "(X   3) /\\"},
+            {"Image15", "3) /\\   (X>4)"}, {"Image21", "(X>4) = (X>3)"}, {"Image19", "4) = 4"}};
+        for (const auto& [полоса, перед] : знаки1) Знак_в_промежутке(э, "Label1", полоса, перед);
+    };
     з.варианты = Таблица({
         {"((X>2) => (X>3))", true, {"3 4 5 6", "2 3 4 5", "1 2 3 4", "6 5 4 3"}},
         {"((X>4) => (X<7))", true, {"8 6 4 2", "3 8 5 6", "2 3 8 5", "1 2 3 8"}},

@@ -251,3 +251,31 @@ TEST(Демо_выбор, Новое_место_на_неотвеченном_п
     э.Э("Отв3").Нажать();
     EXPECT_TRUE(э.Э("Вопросы").Visible());
 }
+
+// Every sign of Де7's explanations stands in a gap of its label's drawn line (or just before the
+// line), not over a character, at the line it completes.
+TEST(Задача_7, Знаки_пояснений_стоят_в_промежутках) {
+    Экран_задания& э = проба::Задание("Де7", 1, 1);
+    const std::pair<const char*, QStringList> метки[] = {
+        {"Label3", {"Image9", "Image12", "Image11", "Image10", "Image5", "Image1", "Image3", "Image4", "Image6",
+                    "Image7", "Image8"}},
+        {"Label1", {"Image16", "Image24", "Image22", "Image14", "Image17", "Image18", "Image15", "Image21", "Image19"}}};
+    for (const auto& [метка, полосы] : метки) {
+        const формы::Элемент& м = э.Э(метка);
+        const QStringList строки = м.Строки_надписи();
+        const double высота = формы::Высота_строки(м.Font());
+        for (const QString& полоса : полосы) {
+            const формы::Элемент& п = э.Э(полоса);
+            const double x = п.Left() + (Знак_от + Знак_до) / 2 - м.Left();
+            const int строка = int((п.Top() + Высота_полосы / 2 - м.Top()) / высота);
+            ASSERT_GE(строка, 0) << qPrintable(полоса);
+            ASSERT_LT(строка, строки.size()) << qPrintable(полоса);
+            const QString& т = строки[строка];
+            if (x < 0) continue;   // just before the line
+            int i = 0;
+            while (i < т.size() && формы::Ширина_текста(т.left(i + 1), м.Font(), true) < x) ++i;
+            ASSERT_LT(i, т.size()) << qPrintable(полоса);
+            EXPECT_EQ(т[i], u' ') << qPrintable(полоса) << " stands over \"" << qPrintable(т.mid(i, 6)) << "\"";
+        }
+    }
+}
