@@ -250,7 +250,9 @@ struct Задание_номера : Задание {
 struct Задание_выбора : Задание {
     std::function<int(const Ход_задания&)> верный;   // which of Отв1–Отв4 is right
     bool не_знаю = true;
-    bool сообщение_скрыто = true;          // the message hidden by the reset (else emptied, and kept shown)
+    // Какой_ответ hidden by the reset; else it is always shown, sized to its text (empty at first,
+    // so centred on its empty width), and the reset empties it.
+    bool сообщение_скрыто = true;
     // The second explanation where it depends on the variant (a frame for each group of variants).
     std::function<QString(const Ход_задания&)> второе_объяснение;
     QString объяснение1 = QStringLiteral("Пояснение1");
@@ -259,6 +261,10 @@ struct Задание_выбора : Задание {
     QStringList показать_при_уходе;
     // Steps of a task's own after a wrong and after the right answer, with the answer pressed.
     std::function<void(Экран_задания&, Элемент& нажатая)> после_неверного, после_верного;
+    // The answers as bordered labels in this frame instead of buttons in a row (empty: buttons):
+    // the standard Отв1–Отв4 and Не_знаю are then labels in it (a task lists its own where they
+    // differ), and the layout row "Ответы" names the frame.
+    QString рамка_ответов;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -307,6 +313,8 @@ private:
 Описание Кнопка_ОК_демо(const QString& caption, double ширина = 705, double высота = 375);
 Описание Сообщение_демо(const QString& имя = QStringLiteral("Какой_ответ"), const QString& caption = {});
 Описание Подсказка_демо(double ширина = 4935, double высота = 375);
+// Answer button `номер` (1–4) of the choice template, as task 3 designs it.
+Описание Кнопка_ответа_демо(int номер);
 
 std::unique_ptr<Экран> Экран_демо_ввода(const Задание_ввода& з);
 std::unique_ptr<Экран> Экран_демо_номера(const Задание_номера& з);

@@ -29,6 +29,7 @@ const QStringList кОтветы = {QStringLiteral("Отв1"), QStringLiteral("�
 constexpr uint32_t кКрасный = 0x0000FF;
 constexpr uint32_t кНаведение = 0xFFC0C0;
 constexpr uint32_t кУход_фон = 0xFFAAAA;
+constexpr uint32_t кФон_надписи_ответа = 0xC0FFFF;
 
 // A value as the variant tables write it, of the kind the property holds: a colour "&HFF" or
 // decimal, a number, 1 or 0 for a flag, a text as it stands.
@@ -90,6 +91,13 @@ void Задать_свойство(Экран& экран, const QString& сто
 Описание Сообщение_демо(const QString& имя, const QString& caption) {
     return формы::Надпись(имя, caption).Размер(1245, 255).Цвет(0xC00000).Шрифт_(QStringLiteral("Arial"), 11.25)
         .По_центру().Авторазмер().Скрыт();
+}
+
+Описание Кнопка_ответа_демо(int номер) {
+    const double ширины[] = {1400, 1452, 1572, 1812};
+    return формы::Кнопка(кОтветы[номер - 1], QString::number(номер)).Размер(ширины[номер - 1], номер == 1 ? 500 : 492)
+        .Фон(0xE0E0E0).Шрифт_(QStringLiteral("Arial"), 10.5).Подсказка(QStringLiteral("%1-й ответ").arg(номер))
+        .Без_рамки_фокуса();
 }
 
 Описание Подсказка_демо(double ширина, double высота) {
@@ -481,23 +489,27 @@ class Экран_выбора_задания : private Хранилище<Зад
 public:
     explicit Экран_выбора_задания(const Задание_выбора& з) : Хранилище(з), Экран_задания(данные) {
         const Задание_выбора& д = данные;
-        const double ширины[] = {1400, 1452, 1572, 1812};
+        const bool надписи = !д.рамка_ответов.isEmpty();
         std::vector<Описание> стандартные;
-        for (int i = 0; i < 4; ++i)
-            стандартные.push_back(формы::Кнопка(кОтветы[i], QString::number(i + 1))
-                                      .Размер(ширины[i], i == 0 ? 500 : 492).Фон(0xE0E0E0)
-                                      .Шрифт_(QStringLiteral("Arial"), 10.5)
-                                      .Подсказка(QStringLiteral("%1-й ответ").arg(i + 1)).Без_рамки_фокуса());
+        for (int i = 1; i <= 4; ++i) стандартные.push_back(надписи ? Надпись_ответа(i) : Кнопка_ответа_демо(i));
         if (д.не_знаю)
-            стандартные.push_back(формы::Кнопка(кНе_знаю, QStringLiteral("Не знаю")).Размер(972, 492).Фон(0xE0E0E0)
-                                      .Шрифт_(QStringLiteral("Arial"), 10.5).Без_рамки_фокуса());
+            стандартные.push_back(надписи ? Надпись_ответа(5).Имя(кНе_знаю).Текст(QStringLiteral("  Не знаю"))
+                                                .Подсказка(QStringLiteral("4-й ответ"))
+                                          : формы::Кнопка(кНе_знаю, QStringLiteral("Не знаю")).Размер(972, 492)
+                                                .Фон(0xE0E0E0).Шрифт_(QStringLiteral("Arial"), 10.5).Без_рамки_фокуса());
         стандартные.push_back(Кнопка_ухода_демо(кВопросы, 1572, 492));
         стандартные.push_back(Кнопка_ухода_демо(кПовтор, 1572, 492, тексты::Подсказка_вопросов));
         стандартные.push_back(Кнопка_ухода_демо(кРезультат, 2052, 492));
-        стандартные.push_back(формы::Надпись(д.сообщение, {}).Размер(6525, 315).Шрифт_(QStringLiteral("Arial"), 11.25)
-                                  .По_центру().Фон(0xC0FFFF).Скрыт());
+        // A message that is always shown sizes itself to its text, as the key-number template's does.
+        стандартные.push_back(д.сообщение_скрыто
+                                  ? формы::Надпись(д.сообщение, {}).Размер(6525, 315)
+                                        .Шрифт_(QStringLiteral("Arial"), 11.25).По_центру().Фон(0xC0FFFF).Скрыт()
+                                  : Сообщение_демо(д.сообщение).Размер(105, 330).Шрифт_(QStringLiteral("Arial"), 14.25)
+                                        .Цвет(0x00FFFF).Скрыт(false));
         if (!д.подсказка.isEmpty()) стандартные.push_back(Подсказка_демо());
-        Построить(стандартные, {{QStringLiteral("Ответы"), кОтветы}});
+        // Labels in a frame are placed with it; buttons in a row by the row "Ответы".
+        if (надписи) Построить(стандартные);
+        else Построить(стандартные, {{QStringLiteral("Ответы"), кОтветы}});
 
         for (int i = 0; i < 4; ++i) {
             Элемент& кнопка = Э(кОтветы[i]);
@@ -547,12 +559,28 @@ public:
 private:
     int Верный() const { return данные.верный ? данные.верный(Ход()) : (Ход().Вариант() - 1) % 4 + 1; }
 
+    // An answer label in the frame of the answers, as task 13 designs it (5: Не_знаю's place).
+    Описание Надпись_ответа(int номер) const {
+        const double left[] = {1290, 2880, 4560, 6480, 8940};
+        return формы::Надпись(кОтветы[std::min(номер, 4) - 1], QString::number(номер)).В_рамке(данные.рамка_ответов)
+            .Место(left[номер - 1], 480).Размер(810, 300).Рамочка().Непрозрачный().Фон(кФон_надписи_ответа)
+            .Цвет(0xC00000).Шрифт_(QStringLiteral("Arial"), 12).Авторазмер()
+            .Подсказка(QStringLiteral("%1-й ответ").arg(номер));
+    }
+
     void Настроить() {
         Раскрасить();
         Звук(QStringLiteral("click2"));
         Разместить();
         Вытянуть();
         Ход().Задать_ожидаемый(QString::number(Верный()));
+        // A set-up that finds the showing unanswered (the screen came to the front again without a
+        // leaving button) and the new right option among the disabled ones gives the answers back:
+        // else nothing could be pressed and no leaving button could ever show.
+        const bool отвечено = Э(кВопросы).Visible();
+        if (!отвечено && !Э(кОтветы[Верный() - 1]).Enabled())
+            for (const QString& имя : кОтветы + QStringList{кНе_знаю})
+                if (Элемент* э = Найти(имя)) э->SetEnabled(true);
     }
 
     void Объяснить() {

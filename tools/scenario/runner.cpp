@@ -1484,7 +1484,12 @@ private:
         const bool сквозной = w->testAttribute(Qt::WA_TransparentForMouseEvents);
         if (сквозной && щелчок) return Отказ(QStringLiteral("%1 takes no clicks (mouse events go through it)").arg(ц.Запись()));
         if (сквозной) w->setAttribute(Qt::WA_TransparentForMouseEvents, false);
-        auto место = Найти_точку(r, [&](QPoint p) { return Внутри(окно->childAt(p), w); }, мельчайший);
+        // A move over a frame goes to its own free area where it has one (a frame's MouseMove
+        // resets what its controls' moves set), else onto whatever it holds.
+        std::optional<QPoint> место;
+        if (!щелчок && элемент->вид() == формы::Вид::Рамка)
+            место = Найти_точку(r, [&](QPoint p) { return окно->childAt(p) == w; }, мельчайший);
+        if (!место) место = Найти_точку(r, [&](QPoint p) { return Внутри(окно->childAt(p), w); }, мельчайший);
         QWidget* в_центре = окно->childAt(r.center());
         if (сквозной) w->setAttribute(Qt::WA_TransparentForMouseEvents, true);
         if (!место)
