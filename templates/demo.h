@@ -244,10 +244,13 @@ struct Задание_номера : Задание {
 struct Задание_выбора : Задание {
     std::function<int(const Ход_задания&)> верный;   // which of Отв1–Отв4 is right
     bool не_знаю = true;
-    bool сообщение_скрыто = true;          // Какой_ответ hidden by the reset (else always shown)
+    bool сообщение_скрыто = true;          // Какой_ответ hidden by the reset (else always shown, emptied)
     QString объяснение1 = QStringLiteral("Пояснение1");
     QString объяснение2 = QStringLiteral("Пояснение2");
     uint32_t фон_наведения_ответов = 0xDDDDDD;   // the free area's colour for the answer buttons
+    // A small label beside each answer (its base: Отв11 for Отв1, …; empty for none): a click on it
+    // answers as its answer does, and it is greyed, hidden and shown again with its answer.
+    QStringList спутники;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -306,6 +309,10 @@ std::unique_ptr<Экран> Экран_демо_выбора(const Задани�
 // Вопросы placed by the width of Результат.
 Раскладка Ряды_под_условием(const QString& условие = QStringLiteral("Задание"), double зазор = 200,
                             bool с_пояснением2 = true);
+
+// The rows that close the layout of most choice tasks: Пояснение2 right under Пояснение1 and
+// centred on its width, the prompt Label2 at 0.85 of the height, the leaving buttons at 0.9.
+Раскладка Ряды_выбора_внизу();
 
 // The task screen's state, for the scenario runner and tests; nullptr for other screens.
 const Ход_задания* Ход_экрана(const Экран& экран);

@@ -115,8 +115,11 @@ void Экран_задания::Построить(const std::vector<Описа�
     // own controls, then the standard labels.
     std::vector<Описание> все, сзади;
     for (const Описание& о : стандартные) {
+        // A standard button the task gives as a label (answers in a frame) stands with the labels,
+        // behind the task's own controls that lie over it.
         auto замена = своё(о.имя);
-        (о.вид == формы::Вид::Надпись ? сзади : все).push_back(замена != з_.элементы.end() ? *замена : о);
+        const Описание& взять = замена != з_.элементы.end() ? *замена : о;
+        (взять.вид == формы::Вид::Надпись ? сзади : все).push_back(взять);
     }
     for (const Описание& о : з_.элементы)
         if (std::none_of(стандартные.begin(), стандартные.end(), [&](const Описание& с) { return с.имя == о.имя; }))
@@ -496,6 +499,7 @@ public:
                 if (i + 1 == Верный()) Верно(кнопка);
                 else Неверно(кнопка, QStringLiteral("Ваш ответ неверный! Посмотрите объяснение"));
             };
+            if (Элемент* с = Спутник(кнопка)) с->Click = кнопка.Click;
         }
         if (Элемент* нз = Найти(кНе_знаю)) нз->Click = [this, нз] { Неверно(*нз, QStringLiteral(" Посмотрите объяснение ")); };
         // Enter and Space answer nothing: the answer row draws no focus cue, and the focus may stand
@@ -507,8 +511,8 @@ public:
                 };
         сброс = [this] {
             for (const QString& имя : кУход) Э(имя).SetVisible(false);
-            for (const QString& имя : кОтветы + QStringList{кНе_знаю})
-                if (Элемент* э = Найти(имя)) {
+            for (const QString& имя : кОтветы + QStringList{кНе_знаю} + данные.спутники)
+                if (Элемент* э = имя.isEmpty() ? nullptr : Найти(имя)) {
                     э->SetEnabled(true);
                     э->SetVisible(true);
                 }
@@ -516,6 +520,7 @@ public:
                                           данные.скрыть_при_уходе)
                 if (Элемент* э = Найти(имя)) э->SetVisible(false);
             if (данные.сообщение_скрыто) Э(данные.сообщение).SetVisible(false);
+            else Э(данные.сообщение).SetCaption({});
         };
         Activate = [this] { Настроить(); };
         Забыть_описания();
@@ -548,11 +553,19 @@ private:
         Э(Ход().Неверных() == 1 ? данные.объяснение1 : данные.объяснение2).SetVisible(true);
     }
 
+    // The small label that answers with an answer, if the task has one.
+    Элемент* Спутник(const Элемент& ответ) const {
+        const qsizetype i = кОтветы.indexOf(ответ.Name());
+        if (i < 0 || i >= данные.спутники.size() || данные.спутники[i].isEmpty()) return nullptr;
+        return Найти(данные.спутники[i]);
+    }
+
     void Неверно(Элемент& кнопка, const QString& текст) {
         Ход().Неверно();
         Звук(QStringLiteral("error"));
         if (Элемент* п = Найти(данные.подсказка)) п->SetVisible(true);
         кнопка.SetEnabled(false);
+        if (Элемент* с = Спутник(кнопка)) с->SetEnabled(false);
         Сообщить(текст);
         Объяснить();
     }
@@ -561,8 +574,12 @@ private:
         using namespace Модуль1;
         Звук(QStringLiteral("sloos1"));
         кнопка.SetEnabled(false);
+        if (Элемент* с = Спутник(кнопка)) с->SetEnabled(false);
         for (const QString& имя : кОтветы + QStringList{кНе_знаю})
-            if (Элемент* э = Найти(имя); э && э != &кнопка) э->SetVisible(false);
+            if (Элемент* э = Найти(имя); э && э != &кнопка) {
+                э->SetVisible(false);
+                if (Элемент* с = Спутник(*э)) с->SetVisible(false);
+            }
         for (const QString& имя : кУход) Э(имя).SetVisible(true);
         if (Элемент* п = Найти(данные.подсказка)) п->SetVisible(false);
         Буква_о = Ход().Неверных() == 1 ? QStringLiteral("o") : QString();
@@ -593,6 +610,14 @@ std::unique_ptr<Экран> Экран_демо_выбора(const Задани�
                        {кРезультат, "(W-w)*0.8", "H*0.92"},
                        {кВопросы, "(W-Результат.width)*0.2", "H*0.92"}});
     return р;
+}
+
+Раскладка Ряды_выбора_внизу() {
+    return {{"Пояснение2", "(W-Пояснение1.width)*0.5", "Пояснение1.bottom"},
+            {"Label2", "(W-w)*0.5", "H*0.85"},
+            {кВопросы, "W*0.167", "H*0.9"},
+            {кПовтор, "W*0.47", "H*0.9"},
+            {кРезультат, "W*0.7", "H*0.9"}};
 }
 
 const Ход_задания* Ход_экрана(const Экран& экран) {

@@ -78,6 +78,33 @@ const std::set<int> кОК_гаснет = {16, 18, 19, 20, 21, 23, 24, 25, 26, 2
         for (const QString& имя : {кВопросы, кПовтор, кРезультат}) з.раскраска.push_back({имя + ".backcolor", "&HFFAAAA"});
         з.повтор_показывает_список = номер == 14;
     }
+    if (номер <= 2) {
+        // Tasks 1 and 2, the template's older shape: the whole display, a typed number read
+        // leniently, the box cleared after an empty or wrong answer, ОК hidden after the right one,
+        // "Повтор" showing Дем09 before it presses the task's button.
+        з.сообщение = QStringLiteral("Какой_ответ");
+        з.ок = QStringLiteral("ОК");
+        з.сравнение = Сравнение_ответа::Число_нестрогое;
+        з.тексты = {QStringLiteral("Нужно дать ответ!"), QStringLiteral("Ответ правильный! Продолжим?"),
+                    QStringLiteral("Ответ неверный! Посмотрите объяснение и попробуйте ещё раз")};
+        з.звук_пусто = QStringLiteral("error");
+        з.пусто_очищает = з.неверный_очищает = з.ок_скрыть = true;
+        з.звук_вопросов = QStringLiteral("click2");
+        з.повтор_показывает_список = true;
+        з.наведение = {{кВопросы, кНаведение}, {кПовтор, кНаведение}, {кРезультат, кНаведение}};
+        з.раскраска = {};
+        for (const QString& имя : {кВопросы, кПовтор, кРезультат}) з.раскраска.push_back({имя + ".backcolor", "&HFFAAAA"});
+        // The explanations' rows are each task's own.
+        з.раскладка = {
+            {"Вопрос", "(W-w)*0.5", "H*0.01"},
+            {"Ответ", "(W-w)*0.5", "H*0.02 + Вопрос.height"},
+            {"Какой_ответ", "(W-w)*0.5", "Ответ.bottom + H*0.02"},
+            {кВопросы, "W*0.167", "H*0.9"},
+            {кРезультат, "W*0.7", "H*0.9"},
+            {"ОК", "W*0.7", "Ответ.top"},
+            {кПовтор, "W*0.45", "H*0.9"},
+        };
+    }
     return з;
 }
 
