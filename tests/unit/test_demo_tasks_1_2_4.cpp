@@ -158,6 +158,29 @@ TEST(Демо_Д2, Прошедших_меньше_участников_и_не_
     EXPECT_EQ(Число(з, "зад3"), 46);
 }
 
+TEST(Демо_Д1_Д2, Застрявший_генератор_не_вешает_показ) {
+    // A generator that gives one value for ever: every showing still ends, with new numbers.
+    struct Застрявший : формы::Источник_случая {
+        void Засеять_от_таймера() override {}
+        double Следующее() override { return 0.5; }
+    };
+    for (const char* экран : {"Д1", "Д2"}) {
+        SCOPED_TRACE(экран);
+        auto& з = Показ(экран, {});
+        формы::Службы().случай = std::make_unique<Застрявший>();
+        QString прежнее;
+        for (int показ = 0; показ < 3; ++показ) {
+            Снова(з);
+            const QString числа = з("зад2").Caption() + "/" + (з.Найти("зад3") ? з("зад3").Caption() : QString());
+            EXPECT_NE(числа, прежнее);
+            if (QString(экран) == "Д2") {
+                EXPECT_LT(Число(з, "зад3"), Число(з, "зад2"));
+            }
+            прежнее = числа;
+        }
+    }
+}
+
 // ---- Д4: an octal plus a hexadecimal number, and the one option of that value ----
 
 // A number with its base: digits read one by one, nothing else may stand in the caption.
