@@ -48,7 +48,8 @@ QFont В_шрифт(const Шрифт& шрифт);
 void Подготовить_шрифт(const Шрифт& шрифт);
 // Measured as the controls draw, in twips: a one-line text's width (whole pixels, as the screen
 // measures it), one line's height.
-double Ширина_текста(const QString& текст, const Шрифт& шрифт);
+// `по_пикселям`: as a label that places its glyphs on whole pixels draws it (Описание::По_пикселям).
+double Ширина_текста(const QString& текст, const Шрифт& шрифт, bool по_пикселям = false);
 double Высота_строки(const Шрифт& шрифт);
 // The lines a label of `ширина` twips draws of `текст`: wrapped as the label wraps, or broken only
 // at its line breaks.
