@@ -31,10 +31,4 @@ struct Место_пропуска {
 };
 Место_пропуска Пропуск(const формы::Описание& строка, int номер);
 
-// A number shown in a gap of the statement (a label of the statement's frame, sized to its
-// caption): centred in the gap on the gap's line, with its small base, if any, right after it and
-// lowered. Run after each new caption, since the gap holds numbers of every width.
-void Поставить_в_пропуск(формы::Элемент& число, const формы::Описание& строка, const Место_пропуска& м,
-                         формы::Элемент* основание = nullptr);
-
 }  // namespace шаблоны

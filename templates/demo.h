@@ -310,8 +310,10 @@ std::unique_ptr<Экран> Экран_демо_выбора(const Задани�
 
 // Lays the label `вставка` centred over the run of blanks that follows `перед` in the caption of the
 // label `метка`, on the line where the label draws it: a value that stands in its sentence (a code
-// between the quotes of an attribute) wherever the sentence's lines break.
-void Над_промежутком(Экран& экран, const QString& метка, const QString& вставка, const QString& перед);
+// between the quotes of an attribute) wherever the sentence's lines break. With `основание`, that
+// small label follows the value, lowered, and the two are centred together (a number and its base).
+void Над_промежутком(Экран& экран, const QString& метка, const QString& вставка, const QString& перед,
+                     const QString& основание = {});
 
 // The layout most typed tasks share: the statement frame `условие` at the top of the display, the
 // box, ОК, the message and the explanations one under another `зазор` twips apart (Пояснение2 right

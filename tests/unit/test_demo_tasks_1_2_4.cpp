@@ -58,9 +58,12 @@ TEST(Демо_Д1, Каждое_число_решено_по_условию) {
         EXPECT_TRUE(Принят(з, QString::number(символов)));
         EXPECT_FALSE(з("ОК").Visible());
         EXPECT_FALSE(з("Ответ").Enabled());
-        // The number stands in the statement's gap, inside its frame.
-        EXPECT_GT(з("зад2").Left(), з("Label1").Left());
-        EXPECT_LT(з("зад2").Left() + з("зад2").Width(), з("Label1").Left() + з("Label1").Width());
+        // The number stands in the statement's gap: on its third line, right of the middle of the
+        // centred text, inside the label.
+        const формы::Элемент& л = з("Label1");
+        EXPECT_GT(з("зад2").Left(), л.Left() + л.Width() / 2);
+        EXPECT_LT(з("зад2").Left() + з("зад2").Width(), л.Left() + л.Width());
+        EXPECT_GT(з("зад2").Top(), л.Top() + 1.5 * з("зад2").Height());
     }
 }
 
@@ -204,6 +207,13 @@ TEST(Демо_Д4, Каждый_вариант_решён_по_основани�
         ASSERT_EQ(з.Ход().Вариант(), в);
         const int сумма = Значение(з("зад2").Caption(), Число(з, "Label28")) +
                           Значение(з("зад3").Caption(), Число(з, "Label26"));
+        // The addends with their bases stand in the gaps after "чисел" and "и", right of the middle
+        // of the centred sentence, one after the other.
+        EXPECT_GT(з("зад2").Left(), з("Label1").Left() + з("Label1").Width() / 2);
+        EXPECT_GE(з("Label28").Left(), з("зад2").Left() + з("зад2").Width());
+        EXPECT_GT(з("зад3").Left(), з("Label28").Left() + з("Label28").Width());
+        EXPECT_GE(з("Label26").Left(), з("зад3").Left() + з("зад3").Width());
+        EXPECT_LT(з("Label26").Left() + з("Label26").Width(), з("Label1").Left() + з("Label1").Width());
         std::vector<int> верные, неверные;
         for (int k = 1; k <= 4; ++k) {
             const int основание = Число(з, QString("Отв1%1").arg(k));
