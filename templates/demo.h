@@ -240,6 +240,10 @@ struct Задание_номера : Задание {
     uint32_t фон_ответов = 0xC0FFFF;       // the option frames' colour (red after a wrong key)
     // The right key; by default Ожидаемый_ответ is the variant's number.
     std::function<int(const Ход_задания&)> верный;
+    // The options the keys 1–4 name (frames Отв1–Отв4, or Д6's labels от1–от4), and whether a wrong
+    // key turns its option red.
+    QStringList ответы = {QStringLiteral("Отв1"), QStringLiteral("Отв2"), QStringLiteral("Отв3"), QStringLiteral("Отв4")};
+    bool красный_неверный = true;
 };
 
 // Экран_демо_выбора: four answer buttons with Не_знаю, or four answers as labels in a frame.
@@ -251,7 +255,10 @@ struct Задание_выбора : Задание {
     std::function<QString(const Ход_задания&)> второе_объяснение;
     QString объяснение1 = QStringLiteral("Пояснение1");
     QString объяснение2 = QStringLiteral("Пояснение2");
-    uint32_t фон_наведения_ответов = 0xDDDDDD;   // the free area's colour for the answer buttons
+    // What the reset shows again besides the answers (a picture frame per answer).
+    QStringList показать_при_уходе;
+    // Steps of a task's own after a wrong and after the right answer, with the answer pressed.
+    std::function<void(Экран_задания&, Элемент& нажатая)> после_неверного, после_верного;
     // A small label beside each answer (its base: Отв11 for Отв1, …; empty for none): a click on it
     // answers as its answer does, and it is greyed, hidden and shown again with its answer.
     QStringList спутники;

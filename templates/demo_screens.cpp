@@ -373,13 +373,14 @@ class Экран_номера_задания : private Хранилище<Зад
 public:
     explicit Экран_номера_задания(const Задание_номера& з) : Хранилище(з), Экран_задания(данные) {
         const Задание_номера& д = данные;
-        Построить({Поле_ответа_демо(765, 345, QStringLiteral("Ввод номера ответа")),
-                   Кнопка_ухода_демо(кВопросы, 1572, 492, QStringLiteral("Возврат к перечню вопросов по теме")),
-                   Кнопка_ухода_демо(кПовтор, 1572, 492, тексты::Подсказка_вопросов),
-                   Кнопка_ухода_демо(кРезультат, 2052, 492),
-                   Сообщение_демо(д.сообщение).Шрифт_(QStringLiteral("Arial"), 14.25).Цвет(0x00FFFF).Скрыт(false),
-                   Подсказка_демо(4932, 372)},
-                  {{QStringLiteral("Условия"), д.условия}});
+        std::vector<Описание> стандартные = {
+            Поле_ответа_демо(765, 345, QStringLiteral("Ввод номера ответа")),
+            Кнопка_ухода_демо(кВопросы, 1572, 492, QStringLiteral("Возврат к перечню вопросов по теме")),
+            Кнопка_ухода_демо(кПовтор, 1572, 492, тексты::Подсказка_вопросов), Кнопка_ухода_демо(кРезультат, 2052, 492),
+            Сообщение_демо(д.сообщение).Шрифт_(QStringLiteral("Arial"), 14.25).Цвет(0x00FFFF).Скрыт(false)};
+        // Д6 has no prompt label.
+        if (!д.подсказка.isEmpty()) стандартные.push_back(Подсказка_демо(4932, 372));
+        Построить(стандартные, {{QStringLiteral("Условия"), д.условия}});
         Элемент& ответ = Э(кОтвет);
         ответ.KeyPress = [this](int& код) { Клавиша(код); };
         ответ.KeyDown = [this, &ответ](int& код, int) {
@@ -405,15 +406,17 @@ public:
     }
 
     void Ответить(bool верно) override {
-        int код = '0' + (верно ? Верный() : Верный() % 4 + 1);
+        const int цифра = верно ? Верный() : Верный() % 4 + 1;
+        int код = '0' + цифра;
         Клавиша(код);
+        if (код) Э(кОтвет).SetText(QString::number(цифра));
     }
 
 private:
     int Верный() const { return данные.верный ? данные.верный(Ход()) : Ход().Вариант(); }
 
     void Очистить_ответы() {
-        for (const QString& имя : кОтветы) {
+        for (const QString& имя : данные.ответы) {
             Э(имя).SetVisible(true);
             Э(имя).SetBackColor(данные.фон_ответов);
         }
@@ -428,9 +431,18 @@ private:
         Вытянуть();
         // Only the drawn statement shows, and the options stand as they were designed: a showing
         // given up with Ctrl or Alt left its statement and red options behind.
-        Очистить_ответы();
         for (int i = 0; i < данные.условия.size(); ++i) Э(данные.условия[i]).SetVisible(i + 1 == Ход().Вариант());
         Ход().Задать_ожидаемый(QString::number(Верный()));
+        // A screen that keeps its own size can come to the front again after its right answer (its
+        // button on the list pressed beside it): the answer stays given until a leaving button,
+        // shown on the new data, so the one option in view and the digit in the box are its right ones.
+        if (Э(кОтвет).Enabled()) Очистить_ответы();
+        else Показать_верный();
+    }
+
+    void Показать_верный() {
+        for (int i = 0; i < данные.ответы.size(); ++i) Э(данные.ответы[i]).SetVisible(i + 1 == Верный());
+        Э(кОтвет).SetText(Ход().Ожидаемый());
     }
 
     void Клавиша(int& код) {
@@ -443,7 +455,7 @@ private:
         const QString цифра = QString(QChar(char16_t(код)));
         if (цифра != Ход().Ожидаемый()) {
             Звук(QStringLiteral("error"));
-            Э(кОтветы[код - '1']).SetBackColor(кКрасный);
+            if (данные.красный_неверный) Э(данные.ответы[код - '1']).SetBackColor(кКрасный);
             код = 0;
             Сообщить(QStringLiteral("Ответ неверный! Посмотрите пояснение и попробуйте ещё раз"));
             Э(Ход().Неверных() == 0 ? данные.объяснение1 : данные.объяснение2).SetVisible(true);
@@ -452,8 +464,8 @@ private:
         }
         Сообщить(QStringLiteral("Ответ правильный! Продолжим?"));
         Звук(QStringLiteral("sloos1"));
-        for (int i = 0; i < 4; ++i)
-            if (i + 1 != Верный()) Э(кОтветы[i]).SetVisible(false);
+        for (int i = 0; i < данные.ответы.size(); ++i)
+            if (i + 1 != Верный()) Э(данные.ответы[i]).SetVisible(false);
         Ход().Верно();
         Э(кОтвет).SetEnabled(false);
         for (const QString& имя : кУход) Э(имя).SetVisible(true);
@@ -481,7 +493,7 @@ public:
         стандартные.push_back(Кнопка_ухода_демо(кРезультат, 2052, 492));
         стандартные.push_back(формы::Надпись(д.сообщение, {}).Размер(6525, 315).Шрифт_(QStringLiteral("Arial"), 11.25)
                                   .По_центру().Фон(0xC0FFFF).Скрыт());
-        стандартные.push_back(Подсказка_демо());
+        if (!д.подсказка.isEmpty()) стандартные.push_back(Подсказка_демо());
         Построить(стандартные, {{QStringLiteral("Ответы"), кОтветы}});
 
         for (int i = 0; i < 4; ++i) {
@@ -502,7 +514,7 @@ public:
                 };
         сброс = [this] {
             for (const QString& имя : кУход) Э(имя).SetVisible(false);
-            for (const QString& имя : кОтветы + QStringList{кНе_знаю} + данные.спутники)
+            for (const QString& имя : кОтветы + QStringList{кНе_знаю} + данные.показать_при_уходе + данные.спутники)
                 if (Элемент* э = имя.isEmpty() ? nullptr : Найти(имя)) {
                     э->SetEnabled(true);
                     э->SetVisible(true);
@@ -561,6 +573,7 @@ private:
         if (Элемент* с = Спутник(кнопка)) с->SetEnabled(false);
         Сообщить(текст);
         Объяснить();
+        if (данные.после_неверного) данные.после_неверного(*this, кнопка);
     }
 
     void Верно(Элемент& кнопка) {
@@ -580,6 +593,7 @@ private:
         else Сообщить(тексты::Верно_с_попытки(Ход().Неверных(), Буква_о));
         Ход().Верно();
         Прибавить(Кол_вопросов);
+        if (данные.после_верного) данные.после_верного(*this, кнопка);
     }
 };
 

@@ -15,6 +15,16 @@ struct Демо_раздел {
 };
 const Демо_раздел& Демо();
 
+// A label of a task's statement, options or explanations: Arial 9.75 pt in dark blue, in `рамка`.
+формы::Описание Надпись_задания(const QString& имя, const QString& caption, const QString& рамка, double left,
+                                double top);
+
+// The layout of a key-number task over the whole display: the statement frame, the rows
+// `под_условием` below it, the answer box, the message, the explanations one under the other, the
+// prompt and the leaving buttons.
+шаблоны::Раскладка Раскладка_номера(const шаблоны::Раскладка& под_условием = {},
+                                     const QStringList& объяснения = {"Пояснение1", "Пояснение2"});
+
 // Registers Дем09 and the tasks with the program.
 void Зарегистрировать();
 
