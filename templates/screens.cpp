@@ -170,11 +170,18 @@ void Экран_вопроса::Неверно_общее() {
     (*this)(неверных_ == 1 ? в_.объяснение1 : в_.объяснение2).SetVisible(true);
 }
 
+// The focus passed on from the pressed control as it was hidden or greyed, often to "Вопросы",
+// and a focused button takes Enter: it goes to "Далее", so that Enter and Esc both go on.
+void Экран_вопроса::К_далее() {
+    if (Элемент* далее = Найти(кДалее)) далее->SetFocus();
+}
+
 // A message that grows to the right from where the Load put it is kept inside the screen, so that
 // a long message on a narrow display is not cut off at its right edge.
 void Экран_вопроса::Сообщить(const QString& текст) {
     Элемент& м = (*this)(кСообщение);
     м.SetCaption(текст);
+    м.SetVisible(true);
     const double край = Экран::W() - 150;
     if (м.Left() + м.Width() > край) м.SetLeft(std::max(0.0, край - м.Width()));
 }
@@ -208,14 +215,13 @@ void Экран_вопроса::Далее() {
         Погасить();
         перейти();
     } else {
-        // Decided before moving on: the next question's first showing counts it in the section.
-        const bool в_конце = *р.счётчик >= р.порог;
         Погасить();
         перейти();
         Учесть();
-        // At the section's end the result screen was filled before this entry existed: fill it
-        // again, so the pupil sees what the log and the printout will have.
-        if (в_конце) итоги::Показать_итоги(итоги::Порядок::Сначала_надписи);
+        // Where moving on showed the results (the section's end, or a list with no question left
+        // to draw), they were filled before this entry existed: fill them again, so the pupil sees
+        // what the log and the printout will have.
+        if (итоги::Итоги_впереди()) итоги::Показать_итоги(итоги::Порядок::Сначала_надписи);
     }
 }
 
@@ -254,14 +260,14 @@ public:
         стандартные.push_back(Подсказка_ещё_раз());
         Построить(стандартные, Ряды_выбора(д), {{QStringLiteral("Ответы"), кОтветы + QStringList{кНе_знаю}}});
 
-        // Enter answers nothing: the focus stands on an answer button unseen (the answer row draws no
-        // focus cue), often on the right one, and a pupil pressing Enter to go on would answer
-        // without choosing. Enter goes to "Далее" once it is shown; Space still presses the button.
+        // No key answers: the focus stands on an answer button unseen (the answer row draws no focus
+        // cue), often on the right one, and a pupil pressing Enter or Space to go on would answer
+        // without choosing. Enter goes to "Далее" once it is shown.
         Default = Найти(кДалее);
         for (const QString& имя : кОтветы + QStringList{кНе_знаю}) {
             if (Элемент* э = Найти(имя))
                 э->KeyPress = [](int& код) {
-                    if (код == 13) код = 0;
+                    if (код == 13 || код == 32) код = 0;
                 };
         }
         for (const QString& имя : кОтветы) {
@@ -312,6 +318,7 @@ private:
             Сообщить(тексты::Верно_сразу);
             Прибавить_один(Кол_верных);
         }
+        К_далее();
         Верно_общее(кнопка);
     }
 
@@ -372,6 +379,7 @@ private:
             if (Неверных() == 0) Прибавить_один(Модуль1::Кол_верных);
             Звук(QStringLiteral("sloos1"));
             ок.SetVisible(false);
+            К_далее();
             Верно_общее(ок);
         } else if (текст_ответа_.isEmpty()) {
             Сообщить(тексты::Нужно_дать_ответ);
