@@ -115,6 +115,8 @@ struct Описание {
     Форма_фигуры форма = Форма_фигуры::Прямоугольник;
     bool заливка = false;     // shape filled with its back colour
     bool рамка_фокуса = true; // a button draws the dotted focus rectangle while it holds the focus
+    int поля = -1;            // a label's text kept this many pixels off its left and right edges; -1: a
+                              // bordered label's inset, none for a label without a border
 
     Описание& Имя(const QString& v, int i = -1) { имя = v; индекс = i; return *this; }
     Описание& Текст(const QString& v) { текст = v; return *this; }
@@ -143,6 +145,8 @@ struct Описание {
     // The control never shows that it holds the focus (an answer button: the cue that the focus
     // passed on to it must not point at the right answer).
     Описание& Без_рамки_фокуса(bool v = true) { рамка_фокуса = !v; return *this; }
+    // A label's text kept off its side edges as a bordered label's is (a block of colour).
+    Описание& Поля_надписи(int пикселей) { поля = пикселей; return *this; }
 };
 // Starting points with the toolkit's defaults for each kind.
 Описание Кнопка(const QString& имя, const QString& caption);
@@ -212,6 +216,10 @@ public:
     Выравнивание Alignment() const { return align_; }
 
     bool border_есть() const { return border_; }
+    // How far a label's text stands off its left and right edges, in pixels, where its lines leave
+    // room: a bordered label's stands inside its border with a pixel clear of it, so that no letter
+    // touches the line.
+    int Поля_надписи() const { return вид_ != Вид::Надпись ? 0 : поля_ >= 0 ? поля_ : border_ ? 2 : 0; }
     bool Растянуть() const { return stretch_; }
     int Толщина() const { return толщина_; }
     Форма_фигуры Форма() const { return форма_; }
@@ -292,6 +300,7 @@ private:
     bool opaque_;
     Шрифт шрифт_;
     bool autosize_, wordwrap_, border_;
+    int поля_;
     Выравнивание align_;
     std::shared_ptr<Изображение> рисунок_;
     bool stretch_;

@@ -167,6 +167,12 @@ bool Пустая(const Строка_текста& строка) {
             ф.setForeground(цвет);
             if (кусок.жирный) ф.setFontWeight(QFont::Bold);
             if (кусок.подчёркнутый) ф.setFontUnderline(true);
+            // An index is drawn fully hinted, on whole pixels: at its small size a stem laid
+            // between two pixels comes out as a pale smear ("2^I" read as "2'").
+            if (кусок.сдвиг != 0) {
+                ф.setFontHintingPreference(QFont::PreferFullHinting);
+                ф.setFontWeight(QFont::Bold);
+            }
             if (кусок.сдвиг > 0) {
                 ф.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
                 верхние.emplace_back(от, до);
@@ -286,9 +292,9 @@ struct Таблица_при {
                     Разложить_строки(клетка, r == 0 ? жирный : шрифт, цвет, 1e6, Qt::AlignLeft, QTextOption::NoWrap));
         }
         // Cells with room around their text; where the table is too wide so, tighter cells
-        // before a smaller size.
+        // before a smaller size, their text still clear of the grid lines.
         т.Размеры(std::ceil(em * 0.5), std::ceil(em * 0.15), метрики.lineSpacing());
-        if (т.ширина > W + 0.01) т.Размеры(std::max(2.0, std::ceil(em * 0.22)), std::ceil(em * 0.15), метрики.lineSpacing());
+        if (т.ширина > W + 0.01) т.Размеры(std::max(3.0, std::ceil(em * 0.3)), std::ceil(em * 0.15), метрики.lineSpacing());
         if (т.ширина > W + 0.01) р.шире = true;
         р.ширина = std::max(р.ширина, т.ширина);
         if (растянуть_ряды) {
