@@ -453,12 +453,17 @@ public:
         for (const auto& [r, раскладка] : кэш_)
             if (r == размер) return раскладка;
         const QSizeF естественный(ширина_ / Твипов_в_пикселе, высота_ / Твипов_в_пикселе);
+        // A control of the stored size has it rounded to whole pixels: within a pixel of it the
+        // card is laid out as at its stored size, so that its text is not drawn a size smaller
+        // than that of a card a fraction of a pixel larger.
+        const bool свой_размер = std::abs(размер.width() - естественный.width()) < 1 &&
+                                 std::abs(размер.height() - естественный.height()) < 1;
         std::shared_ptr<const Раскладка> раскладка;
-        if (естественный_кегль_ < 0 || размер == естественный) {
+        if (естественный_кегль_ < 0 || свой_размер) {
             auto своя = std::make_shared<const Раскладка>(Подобрать(содержимое_, оформление_, естественный, естественный,
                                                                      оформление_.кегль, оформление_.наибольший_кегль));
             естественный_кегль_ = своя->кегль > 0 ? своя->кегль : оформление_.кегль;
-            if (размер == естественный) раскладка = std::move(своя);
+            if (свой_размер) раскладка = std::move(своя);
         }
         if (!раскладка)
             раскладка = std::make_shared<const Раскладка>(

@@ -154,6 +154,28 @@ void Экран_вопроса::Настроить() {
     Звук(QStringLiteral("click2"));
     Во_весь_экран(*this);
     разметка_.Применить(*this);
+    Укрыть_первое_объяснение();
+}
+
+// Where the second explanation covers the first but for a few twips (two cards of nearly one size,
+// each centred by its own), the first is trimmed to the second's edges: once the second is shown,
+// no edge or corner of the first peeks out beside it.
+void Экран_вопроса::Укрыть_первое_объяснение() {
+    Элемент* первое = Найти(в_.объяснение1);
+    Элемент* второе = Найти(в_.объяснение2);
+    if (!первое || !второе) return;
+    constexpr double кЗапас = 2 * формы::Твипов_в_пикселе;
+    const double л = std::max(первое->Left(), второе->Left()), в = std::max(первое->Top(), второе->Top());
+    const double п = std::min(первое->Left() + первое->Width(), второе->Left() + второе->Width());
+    const double н = std::min(первое->Top() + первое->Height(), второе->Top() + второе->Height());
+    const bool почти_под = второе->Left() - первое->Left() <= кЗапас && второе->Top() - первое->Top() <= кЗапас &&
+                           первое->Left() + первое->Width() - (второе->Left() + второе->Width()) <= кЗапас &&
+                           первое->Top() + первое->Height() - (второе->Top() + второе->Height()) <= кЗапас;
+    if (!почти_под || (л == первое->Left() && в == первое->Top() && п - л == первое->Width() && н - в == первое->Height()))
+        return;
+    первое->Move(л, в);
+    первое->SetWidth(п - л);
+    первое->SetHeight(н - в);
 }
 
 void Экран_вопроса::Добавить_неверную() { Прибавить_один(неверных_); }

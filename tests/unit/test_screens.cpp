@@ -146,3 +146,28 @@ TEST(Экраны, Клавиши_не_отвечают_за_ученика_а_�
 }
 
 }  // namespace
+
+namespace {
+
+// Two explanation cards of nearly one size: once the second is shown over the first, no pixel of
+// the first shows beside it, at either display size.
+TEST(Экраны, Второе_объяснение_укрывает_почти_равное_первое) {
+    for (const auto& [ширина, высота] : {std::pair{1024, 768}, std::pair{1920, 1080}}) {
+        проба::Свежая_программа(ширина, высота);
+        for (const QString& имя : формы::Приложение::Текущее().Известные()) {
+            проба::Свежая_программа(ширина, высота);
+            auto* в = dynamic_cast<Экран_вопроса*>(&формы::Screens(имя));
+            if (!в) continue;
+            в->Show();
+            const формы::Элемент* первое = в->Найти(в->Данные().объяснение1);
+            const формы::Элемент* второе = в->Найти(в->Данные().объяснение2);
+            if (!первое || !второе || !первое->Виджет() || !второе->Виджет()) continue;
+            const QRect р1 = первое->Виджет()->geometry(), р2 = второе->Виджет()->geometry();
+            if (р2.adjusted(-2, -2, 2, 2).contains(р1)) {
+                EXPECT_TRUE(р2.contains(р1)) << qPrintable(имя) << " at " << ширина << "x" << высота;
+            }
+        }
+    }
+}
+
+}  // namespace
