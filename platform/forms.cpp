@@ -385,6 +385,11 @@ bool Элемент::Действительно_видим() const {
     if (!visible_) return false;
     return родитель_ ? родитель_->Действительно_видим() : true;
 }
+bool Элемент::Укрыт() const {
+    const Элемент* п = передний_;
+    return п && п->Parent() == родитель_ && п->Действительно_видим() && п->Left() <= left_ && п->Top() <= top_ &&
+           п->Left() + п->Width() >= left_ + width_ && п->Top() + п->Height() >= top_ + height_;
+}
 bool Элемент::Действительно_доступен() const {
     if (!enabled_) return false;
     return родитель_ ? родитель_->Действительно_доступен() : true;

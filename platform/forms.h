@@ -221,6 +221,11 @@ public:
     // touches the line.
     int Поля_надписи() const { return вид_ != Вид::Надпись ? 0 : поля_ >= 0 ? поля_ : border_ ? 2 : 0; }
     bool Растянуть() const { return stretch_; }
+    // A picture that another one, in front of it in the same container, may cover whole (the second
+    // card of a pair over the first): while that one is shown over all of it, it is not drawn, so
+    // that nothing of it (an antialiased corner) shows through the other's transparent corners.
+    void Укрывается(const Элемент* передний) { передний_ = передний; }
+    bool Укрыт() const;
     int Толщина() const { return толщина_; }
     Форма_фигуры Форма() const { return форма_; }
     bool Залита() const { return заливка_; }
@@ -308,6 +313,7 @@ private:
     Форма_фигуры форма_;
     bool заливка_;
     bool рамка_фокуса_;
+    const Элемент* передний_ = nullptr;
     QPointer<QWidget> виджет_;
     mutable std::unique_ptr<Строки_рисунка> строки_;  // made when first drawn or measured
 };

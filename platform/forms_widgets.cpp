@@ -183,6 +183,7 @@ protected:
             break;
         }
         case Вид::Рисунок: {
+            if (э_.Укрыт()) break;
             // A picture at its natural size fills its control, which has that size in whole
             // pixels: its edges then fall on pixel edges and stay crisp.
             // A costly picture (a file's, or one whose drawing took long) is kept drawn.
