@@ -64,6 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
         Случай_слов{"type  \" Введите  свою \"\t=", {{"type", false}, {" Введите  свою ", true}, {"=", false}}},
         // The five escapes.
         Случай_слов{R"(type "a\"b\\c\rd\ne\tf")", {{"type", false}, {"a\"b\\c\rd\ne\tf", true}}},
+        // A control character by its code, which a file cannot hold as it is.
+        Случай_слов{R"(clipboard "\x0B\x1a\x7F")", {{"clipboard", false}, {"\x0B\x1A\x7F", true}}},
         // An empty text is a word.
         Случай_слов{R"(expect cues = "")", {{"expect", false}, {"cues", false}, {"=", false}, {"", true}}},
         Случай_слов{"   ", {}}));
@@ -75,6 +77,9 @@ TEST(Слова, ОшибкиНазываются) {
         R"(type "a"b)",        // no blank after the closing quote
         R"(type a"b")",        // a quote inside a bare word
         R"(type "abc\)",       // a backslash at the end
+        R"(type "a\x1")",      // \x with one hex digit
+        R"(type "a\x 1")",     // \x with a blank
+        R"(type "\xg0")",      // \x without hex digits
     };
     for (const char* s : плохие) {
         std::vector<Слово> слова;
@@ -85,7 +90,7 @@ TEST(Слова, ОшибкиНазываются) {
 }
 
 TEST(Слова, КавычкиОбратимы) {
-    const QString текст = QString::fromUtf8("a\"b\\c\r\n\t Ж");
+    const QString текст = QString::fromUtf8("a\"b\\c\r\n\t Ж\x01\x0B\x1B\x7F");
     std::vector<Слово> слова;
     QString ошибка;
     ASSERT_TRUE(Разбить_на_слова(В_кавычках(текст), слова, ошибка));

@@ -19,6 +19,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <exception>
@@ -64,8 +65,22 @@ bool Разбить_на_слова(const QString& строка, std::vector<С�
                     else if (e == u'r') слово.текст += u'\r';
                     else if (e == u'n') слово.текст += u'\n';
                     else if (e == u't') слово.текст += u'\t';
-                    else {
-                        ошибка = QStringLiteral("unknown escape \\%1 (only \\\" \\\\ \\r \\n \\t)").arg(e);
+                    else if (e == u'x') {
+                        // \xHH: a character below 0x100 by its code, for control characters.
+                        auto шестн = [&](qsizetype j) {
+                            return j < n && строка[j] < u'\x80' && std::isxdigit(строка[j].toLatin1());
+                        };
+                        bool ok = шестн(i + 2) && шестн(i + 3);
+                        const int код = ok ? строка.mid(i + 2, 2).toInt(&ok, 16) : 0;
+                        if (!ok) {
+                            ошибка = QStringLiteral("\\x takes two hex digits");
+                            return false;
+                        }
+                        слово.текст += QChar(char16_t(код));
+                        i += 4;
+                        continue;
+                    } else {
+                        ошибка = QStringLiteral("unknown escape \\%1 (only \\\" \\\\ \\r \\n \\t \\xHH)").arg(e);
                         return false;
                     }
                     i += 2;
@@ -105,6 +120,7 @@ QString В_кавычках(const QString& текст) {
         else if (c == u'\r') r += QStringLiteral("\\r");
         else if (c == u'\n') r += QStringLiteral("\\n");
         else if (c == u'\t') r += QStringLiteral("\\t");
+        else if (c < u' ' || c == u'\x7F') r += QStringLiteral("\\x%1").arg(int(c.unicode()), 2, 16, QLatin1Char('0'));
         else r += c;
     }
     return r + u'"';
