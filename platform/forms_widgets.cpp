@@ -281,7 +281,10 @@ private:
     std::unique_ptr<Хранимый_растр> растр_;
 };
 
-// A text box holds only what the code page has: whatever else comes in (pasted, set) is dropped.
+// A text box holds only what the code page has, and no control character: whatever else comes in
+// (pasted, set) is dropped, but a line break (CR LF as one) or a tab becomes a blank, so that words
+// pasted from elsewhere stay apart. A vertical tab, a form feed, the DOS end of file or an escape
+// would otherwise reach the teacher's log, where they break or end the file for its readers.
 class Только_1251 : public QValidator {
 public:
     using QValidator::QValidator;
@@ -289,7 +292,14 @@ public:
         QString годный;
         годный.reserve(текст.size());
         for (int i = 0; i < текст.size(); ++i) {
-            if (Код_1251(текст[i]) >= 0) годный += текст[i];
+            const QChar c = текст[i];
+            const bool пропуск = c == u'\t' || c == u'\n' || c == u'\v' || c == u'\f' || c == u'\r';
+            if (c == u'\r' && i + 1 < текст.size() && текст[i + 1] == u'\n') {
+                if (i < позиция) --позиция;   // the LF of CR LF goes with its CR
+                continue;
+            }
+            if (пропуск) годный += u' ';
+            else if (c >= u' ' && c != u'\x7F' && Код_1251(c) >= 0) годный += c;
             else if (i < позиция) --позиция;
         }
         текст = годный;
