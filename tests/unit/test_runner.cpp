@@ -182,6 +182,8 @@ INSTANTIATE_TEST_SUITE_P(
         Плохой_файл{"seed -1", 1, "whole number"},
         Плохой_файл{"clock 31.02.2027 10:00:00", 1, "date and a time"},
         Плохой_файл{"log broken", 1, "log fail"},
+        Плохой_файл{"log holds \"0\"", 1, "not hex bytes"},
+        Плохой_файл{"log holds 41", 1, "log holds"},
         Плохой_файл{"start\nkey F13", 2, "F13 is no key"},
         Плохой_файл{"start\ntype abc", 2, "double quotes"},
         Плохой_файл{"start\nclick Тит.Text1.caption", 2, "Screen.Control"},
@@ -416,6 +418,10 @@ INSTANTIATE_TEST_SUITE_P(
         Сценарий_случай{"Log", "start\nexpect log count = 0\nclick Тит.Log\nexpect log = \"Иванов, 1\"\n"
                                    "expect log bytes = \"c8e2e0edeee2 2c 20 31 0d0a\"\nlog fail\nclick Тит.Log\nexpect log count = 1\n"
                                    "expect message = \"Не удалось записать результаты в файл «Ортивел.doc»: ошибка ввода-вывода.\"\n",
+                        Успех, "ok"},
+        // The log as an earlier program left it: whole lines, then a torn one that the next line heals.
+        Сценарий_случай{"LogHolds", "log holds \"41 0d0a 42\"\nstart\nexpect log bytes = \"42\"\nclick Тит.Log\n"
+                                    "expect log = \"A\" \"B\" \"Иванов, 1\"\n",
                         Успех, "ok"},
         Сценарий_случай{"WrongLog", "start\nclick Тит.Log\nexpect log = \"Иванов, 2\"\n", Провал,
                         "expected \"Иванов, 2\", got \"Иванов, 1\""},

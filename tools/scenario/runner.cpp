@@ -252,6 +252,19 @@ QString Перечень(const Свойство (&таблица)[N]) {
     return имена.join(u' ');
 }
 
+// A quoted text of hex digits as bytes; blanks are ignored, case does not matter.
+bool Байты_из_hex(const Слово& слово, QByteArray& байты, QString& ошибка) {
+    QString hex = слово.текст;
+    hex.remove(u' ');
+    hex = hex.toLower();
+    байты = QByteArray::fromHex(hex.toLatin1());
+    if (hex.size() % 2 != 0 || байты.toHex() != hex.toLatin1()) {
+        ошибка = QStringLiteral("%1 is not hex bytes").arg(В_кавычках(слово.текст));
+        return false;
+    }
+    return true;
+}
+
 Значение Текстом(const QString& s) {
     Значение з;
     з.тип = Тип_значения::Текст;
@@ -662,15 +675,9 @@ bool Разобрать_ожидание(const std::vector<Слово>& слов
                 ошибка = QStringLiteral("one hex text in double quotes after \"=\" expected");
                 return false;
             }
-            QString hex = слова[3].текст;
-            hex.remove(u' ');
-            hex = hex.toLower();
-            const QByteArray байты = QByteArray::fromHex(hex.toLatin1());
-            if (hex.size() % 2 != 0 || байты.toHex() != hex.toLatin1()) {
-                ошибка = QStringLiteral("%1 is not hex bytes").arg(В_кавычках(слова[3].текст));
-                return false;
-            }
-            к.значение = Текстом(hex);
+            QByteArray байты;
+            if (!Байты_из_hex(слова[3], байты, ошибка)) return false;
+            к.значение = Текстом(QString::fromLatin1(байты.toHex()));
             return true;
         }
         к.проверка = журнал ? Проверка::Журнал : Проверка::Печать;
@@ -859,7 +866,11 @@ bool Разобрать_команду(const std::vector<Слово>& слова
             к.байтов = слова[2].текст.toLongLong(&ok);
             if (ok && к.байтов >= 0) return true;
         }
-        ошибка = QStringLiteral("log fail | log full N | log ok");
+        if (слова.size() == 3 && Слово_есть(слова, 1, "holds") && слова[2].в_кавычках) {
+            к.действие = Действие::Журнал_содержит;
+            return Байты_из_hex(слова[2], к.байты, ошибка);
+        }
+        ошибка = QStringLiteral("log fail | log full N | log ok | log holds \"hex\"");
         return false;
     }
     if (глагол == QLatin1String("printer") || глагол == QLatin1String("pdf")) {
@@ -1253,6 +1264,13 @@ private:
         case Действие::Журнал_отказ: сбой_журнала_ = {Сбой_диска::Вид::Сразу, 0, EIO}; return {};
         case Действие::Журнал_норма: сбой_журнала_ = {}; return {};
         case Действие::Журнал_полон: сбой_журнала_ = {Сбой_диска::Вид::После, к.байтов, ENOSPC}; return {};
+        case Действие::Журнал_содержит: {
+            // The file as an earlier program left it, on the real disk.
+            QFile журнал(путь_журнала_);
+            if (!журнал.open(QIODevice::WriteOnly | QIODevice::Truncate) || журнал.write(к.байты) != к.байты.size())
+                return Ошибка(QStringLiteral("cannot write the log file %1").arg(путь_журнала_));
+            return {};
+        }
         case Действие::Принтер_отказ: принтер_->вид = Принтер_прогона::Вид::Отказ; return {};
         case Действие::PDF_отказ: принтер_->вид = Принтер_прогона::Вид::PDF_отказ; return {};
         case Действие::Принтер_норма: принтер_->вид = Принтер_прогона::Вид::Есть; return {};
