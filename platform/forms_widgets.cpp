@@ -281,10 +281,11 @@ private:
     std::unique_ptr<Хранимый_растр> растр_;
 };
 
-// A text box holds only what the code page has, and no control character: whatever else comes in
-// (pasted, set) is dropped, but a line break (CR LF as one) or a tab becomes a blank, so that words
-// pasted from elsewhere stay apart. A vertical tab, a form feed, the DOS end of file or an escape
-// would otherwise reach the teacher's log, where they break or end the file for its readers.
+// A text box holds only what the code page has, and no control character or DEL: whatever else
+// comes in (pasted, set) is dropped, but a character that spaces text (a line break, CR LF as one,
+// a tab, a vertical tab, a form feed) becomes a blank, so that words pasted from elsewhere stay
+// apart. Control characters would otherwise reach the teacher's log, where they break the line or
+// end the file for its readers (a form feed, the DOS end of file) or drive a terminal (escape).
 class Только_1251 : public QValidator {
 public:
     using QValidator::QValidator;
