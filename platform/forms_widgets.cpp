@@ -286,7 +286,11 @@ private:
     std::unique_ptr<Хранимый_растр> растр_;
 };
 
-// A text box holds only what the code page has: whatever else comes in (pasted, set) is dropped.
+// A text box holds only what the code page has, and no control character or DEL: whatever else
+// comes in (pasted, set) is dropped, but a character that spaces text (a line break, CR LF as one,
+// a tab, a vertical tab, a form feed) becomes a blank, so that words pasted from elsewhere stay
+// apart. Control characters would otherwise reach the teacher's log, where they break the line or
+// end the file for its readers (a form feed, the DOS end of file) or drive a terminal (escape).
 class Только_1251 : public QValidator {
 public:
     using QValidator::QValidator;
@@ -294,7 +298,14 @@ public:
         QString годный;
         годный.reserve(текст.size());
         for (int i = 0; i < текст.size(); ++i) {
-            if (Код_1251(текст[i]) >= 0) годный += текст[i];
+            const QChar c = текст[i];
+            const bool пропуск = c == u'\t' || c == u'\n' || c == u'\v' || c == u'\f' || c == u'\r';
+            if (c == u'\r' && i + 1 < текст.size() && текст[i + 1] == u'\n') {
+                if (i < позиция) --позиция;   // the LF of CR LF goes with its CR
+                continue;
+            }
+            if (пропуск) годный += u' ';
+            else if (c >= u' ' && c != u'\x7F' && Код_1251(c) >= 0) годный += c;
             else if (i < позиция) --позиция;
         }
         текст = годный;
