@@ -69,6 +69,12 @@ double Ширина_текста(const QString& текст, const Шрифт& ш
     return std::ceil(QFontMetricsF(В_шрифт(шрифт)).horizontalAdvance(текст)) * Твипов_в_пикселе;
 }
 
+double Ширина_текста_по_пикселям(const QString& текст, const Шрифт& шрифт) {
+    QFont ф = В_шрифт(шрифт);
+    ф.setHintingPreference(QFont::PreferFullHinting);
+    return std::ceil(QFontMetricsF(ф).horizontalAdvance(текст)) * Твипов_в_пикселе;
+}
+
 double Высота_строки(const Шрифт& шрифт) { return QFontMetricsF(В_шрифт(шрифт)).height() * Твипов_в_пикселе; }
 
 QStringList Строки_надписи(const QString& текст, const Шрифт& шрифт, double ширина, bool перенос) {

@@ -49,6 +49,8 @@ void Подготовить_шрифт(const Шрифт& шрифт);
 // Measured as the controls draw, in twips: a one-line text's width (whole pixels, as the screen
 // measures it), one line's height.
 double Ширина_текста(const QString& текст, const Шрифт& шрифт);
+// The same as a label with its glyphs on whole pixels draws it (a hinted font is wider).
+double Ширина_текста_по_пикселям(const QString& текст, const Шрифт& шрифт);
 double Высота_строки(const Шрифт& шрифт);
 // The lines a label of `ширина` twips draws of `текст`: wrapped as the label wraps, or broken only
 // at its line breaks.

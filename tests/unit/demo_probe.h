@@ -24,8 +24,13 @@ inline шаблоны::Экран_задания& Задание(const QString& 
     if (з.Данные_задания().место) Случай().очередь.push_back(Доля_для(место, 4));
     формы::Screens(шаблоны::кДем09).Show();
     з.Show();
-    EXPECT_EQ(з.Ход().Вариант(), вариант) << qPrintable(экран);
-    if (место && з.Данные_задания().место) EXPECT_EQ(з.Ход().Место(), место) << qPrintable(экран);
+    // A task that draws numbers of its own (Д18: Вариант holds the drawn N) has no variant to pin.
+    if (n > 0) {
+        EXPECT_EQ(з.Ход().Вариант(), вариант) << qPrintable(экран);
+    }
+    if (место && з.Данные_задания().место) {
+        EXPECT_EQ(з.Ход().Место(), место) << qPrintable(экран);
+    }
     return з;
 }
 
