@@ -48,9 +48,8 @@ QFont В_шрифт(const Шрифт& шрифт);
 void Подготовить_шрифт(const Шрифт& шрифт);
 // Measured as the controls draw, in twips: a one-line text's width (whole pixels, as the screen
 // measures it), one line's height.
-double Ширина_текста(const QString& текст, const Шрифт& шрифт);
-// The same as a label with its glyphs on whole pixels draws it (a hinted font is wider).
-double Ширина_текста_по_пикселям(const QString& текст, const Шрифт& шрифт);
+// `по_пикселям`: as a label that places its glyphs on whole pixels draws it (Описание::По_пикселям).
+double Ширина_текста(const QString& текст, const Шрифт& шрифт, bool по_пикселям = false);
 double Высота_строки(const Шрифт& шрифт);
 // The lines a label of `ширина` twips draws of `текст`: wrapped as the label wraps, or broken only
 // at its line breaks.
@@ -218,8 +217,8 @@ public:
     bool WordWrap() const { return wordwrap_; }
     Выравнивание Alignment() const { return align_; }
 
-    bool border_есть() const { return border_; }
-    bool Растянуть() const { return stretch_; }
+    bool BorderStyle() const { return border_; }   // a fixed single border
+    bool Stretch() const { return stretch_; }
     int Толщина() const { return толщина_; }
     Форма_фигуры Форма() const { return форма_; }
     bool Залита() const { return заливка_; }

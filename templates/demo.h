@@ -134,10 +134,12 @@ void Задать_свойство(Экран& экран, const QString& сто
 class Экран_задания;
 using Шаг_задания = std::function<void(Экран_задания&)>;
 
-// A hover colour: the control, and the colour MouseMove gives it.
+// A hover colour: MouseMove over the control gives it the colour, or gives it to each of `цели`
+// where they are named (a frame over its answer labels).
 struct Цвет_наведения {
     QString элемент;
     uint32_t цвет;
+    QStringList цели = {};
 };
 
 // The messages of a task; padded variants say them with blanks on both sides.
@@ -167,8 +169,8 @@ struct Задание {
     bool место = false;
     Варианты варианты;
 
-    // The controls, front to back; the template's standard ones come first unless a control of the
-    // same name stands here.
+    // The controls, front to back; the template's standard ones come first, and a control of the same
+    // name here stands in for one where this list puts it (an answer label in its frame).
     std::vector<Описание> элементы;
     QStringList таб;              // tab order; the first control that can take the focus holds it
     QString сообщение = QStringLiteral("Какой_ответ");
@@ -239,16 +241,31 @@ struct Задание_номера : Задание {
     uint32_t фон_ответов = 0xC0FFFF;       // the option frames' colour (red after a wrong key)
     // The right key; by default Ожидаемый_ответ is the variant's number.
     std::function<int(const Ход_задания&)> верный;
+    // The options the keys 1–4 name (frames Отв1–Отв4, or Д6's labels от1–от4), and whether a wrong
+    // key turns its option red.
+    QStringList ответы = {QStringLiteral("Отв1"), QStringLiteral("Отв2"), QStringLiteral("Отв3"), QStringLiteral("Отв4")};
+    bool красный_неверный = true;
 };
 
 // Экран_демо_выбора: four answer buttons with Не_знаю, or four answers as labels in a frame.
 struct Задание_выбора : Задание {
     std::function<int(const Ход_задания&)> верный;   // which of Отв1–Отв4 is right
     bool не_знаю = true;
-    bool сообщение_скрыто = true;          // Какой_ответ hidden by the reset (else always shown)
+    // Какой_ответ hidden by the reset; else it is always shown, sized to its text (empty at first,
+    // so centred on its empty width), and the reset empties it.
+    bool сообщение_скрыто = true;
+    // The second explanation where it depends on the variant (a frame for each group of variants).
+    std::function<QString(const Ход_задания&)> второе_объяснение;
     QString объяснение1 = QStringLiteral("Пояснение1");
     QString объяснение2 = QStringLiteral("Пояснение2");
-    uint32_t фон_наведения_ответов = 0xDDDDDD;   // the free area's colour for the answer buttons
+    // What the reset shows again besides the answers (a picture frame per answer).
+    QStringList показать_при_уходе;
+    // Steps of a task's own after a wrong and after the right answer, with the answer pressed.
+    std::function<void(Экран_задания&, Элемент& нажатая)> после_неверного, после_верного;
+    // The answers as bordered labels in this frame instead of buttons in a row (empty: buttons):
+    // the standard Отв1–Отв4 and Не_знаю are then labels in it (a task lists its own where they
+    // differ), and the layout row "Ответы" names the frame.
+    QString рамка_ответов;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -297,10 +314,17 @@ private:
 Описание Кнопка_ОК_демо(const QString& caption, double ширина = 705, double высота = 375);
 Описание Сообщение_демо(const QString& имя = QStringLiteral("Какой_ответ"), const QString& caption = {});
 Описание Подсказка_демо(double ширина = 4935, double высота = 375);
+// Answer button `номер` (1–4) of the choice template, as task 3 designs it.
+Описание Кнопка_ответа_демо(int номер);
 
 std::unique_ptr<Экран> Экран_демо_ввода(const Задание_ввода& з);
 std::unique_ptr<Экран> Экран_демо_номера(const Задание_номера& з);
 std::unique_ptr<Экран> Экран_демо_выбора(const Задание_выбора& з);
+
+// Lays the label `вставка` centred over the run of blanks that follows `перед` in the caption of the
+// label `метка`, on the line where the label draws it: a value that stands in its sentence (a code
+// between the quotes of an attribute) wherever the sentence's lines break.
+void Над_промежутком(Экран& экран, const QString& метка, const QString& вставка, const QString& перед);
 
 // The layout most typed tasks share: the statement frame `условие` at the top of the display, the
 // box, ОК, the message and the explanations one under another `зазор` twips apart (Пояснение2 right

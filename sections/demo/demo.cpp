@@ -23,7 +23,7 @@ struct Мешок {
     double ширина = 14880;
 };
 const std::map<int, Мешок> кМешки = {
-    {1, {}},          {2, {}},          {3, {8}},         {4, {8, true}},   {5, {10, false, false, false}},
+    {1, {}},          {2, {}},          {3, {8}},         {15, {16, true, true}},   {17, {4, true}},         {4, {8, true}},   {5, {10, false, false, false}},
     {6, {4, false, true, false}},       {7, {8, false, true}},            {8, {4}},
     {9, {8, false, true}},              {10, {4}},        {11, {8, false, true}},
     {12, {8, false, true}},             {13, {8, true, true}},            {14, {6}},
@@ -89,7 +89,30 @@ const std::set<int> кОК_гаснет = {16, 18, 19, 20, 21, 23, 24, 25, 26, 2
     з.раскраска = {{"Вопрос.forecolor", "&HC00000"}, {"Какой_ответ.forecolor", "&HFF"}, {"Какой_ответ.fontsize", "11"},
                    {"Label2.forecolor", "&HFF"},      {"Label2.fontsize", "11"},        {"Вопросы.backcolor", "&HFFAAAA"},
                    {"Повтор.backcolor", "&HFFAAAA"}, {"Результат.backcolor", "&HFFAAAA"}};
+    з.раскладка = Раскладка_номера();
     return з;
+}
+
+формы::Описание Надпись_задания(const QString& имя, const QString& caption, const QString& рамка, double left,
+                                double top) {
+    return формы::Надпись(имя, caption).В_рамке(рамка).Место(left, top).Шрифт_("Arial", 9.75).Цвет(0xC00000);
+}
+
+Раскладка Раскладка_номера(const Раскладка& под_условием, const QStringList& объяснения) {
+    Раскладка ряды = {{"Вопрос", "(W-w)*0.5", "H*0.015"}};
+    ряды.insert(ряды.end(), под_условием.begin(), под_условием.end());
+    ряды.push_back({"Ответ", "(W-w)*0.5", ряды.back().имя + ".bottom + 200"});
+    ряды.push_back({"Какой_ответ", "(W-w)*0.5", "Ответ.bottom + 100"});
+    QString выше = "Какой_ответ.bottom + 100";
+    for (const QString& объяснение : объяснения) {
+        ряды.push_back({объяснение, "(W-w)*0.5", выше});
+        выше = объяснение + ".bottom";
+    }
+    ряды.insert(ряды.end(), {{"Label2", "(W-w)*0.5", "H*0.85"},
+                             {"Повтор", "W*0.47", "H*0.9"},
+                             {"Результат", "W*0.7", "H*0.9"},
+                             {"Вопросы", "W*0.167", "H*0.9"}});
+    return ряды;
 }
 
 Задание_выбора Демо_раздел::Выбор(int номер) const {
@@ -106,7 +129,54 @@ const std::set<int> кОК_гаснет = {16, 18, 19, 20, 21, 23, 24, 25, 26, 2
                    {"Label2.forecolor", "&HFF"},      {"Label2.fontsize", "11"},
                    {"Вопросы.backcolor", "&HFFAAAA"}, {"Повтор.backcolor", "&HFFAAAA"},
                    {"Результат.backcolor", "&HFFAAAA"}};
+    // The right option stands at the drawn place where a place is drawn, else the variant fixes it.
+    if (з.место) з.верный = [](const Ход_задания& х) { return х.Место(); };
+    // Task 3's layout, which the other choice tasks keep unless they write their own.
+    з.раскладка = {
+        {"Вопрос", "(W-w)*0.5", "(H-h)*0.07"},
+        {"Отв1", "W*0.15", "H*0.2"},
+        {"Отв2", "W*0.3", "H*0.2"},
+        {"Отв3", "W*0.45", "H*0.2"},
+        {"Отв4", "W*0.6", "H*0.2"},
+        {"Не_знаю", "W*0.8", "H*0.2"},
+        {"Какой_ответ", "(W-w)*0.5", "Отв1.bottom + 100"},
+        {"Пояснение1", "(W-w)*0.5", "Какой_ответ.bottom + 100"},
+        {"Пояснение2", "(W-Пояснение1.width)*0.5", "Пояснение1.bottom"},
+        {"Label2", "(W-w)*0.5", "H*0.85"},
+        {"Вопросы", "W*0.167", "H*0.9"},
+        {"Повтор", "W*0.47", "H*0.9"},
+        {"Результат", "W*0.7", "H*0.9"},
+    };
     return з;
+}
+
+std::vector<Описание> Строка_таблицы(const QString& рамка, const QString& имя, const QString& заголовок,
+                                     double left_заголовка, double left, double top, const QStringList& клетки,
+                                     const QStringList& имена) {
+    const Описание клетка = формы::Надпись("", "").В_рамке(рамка).Размер(495, 225).Рамочка().По_центру()
+                                .Цвет(0xC00000).Шрифт_("Arial", 8.25);
+    std::vector<Описание> ряд = {Описание(клетка).Имя(имена.isEmpty() ? имя + "0" : имя).Текст(заголовок)
+                                     .Место(left_заголовка, top).Размер(2205, 225)};
+    for (int i = 0; i < клетки.size(); ++i) {
+        Описание о = Описание(клетка).Текст(клетки[i]).Место(left + 480 * i, top);
+        if (имена.isEmpty()) о.Имя(имя, i + 1);
+        else о.Имя(имена[i]);
+        ряд.push_back(о);
+    }
+    return ряд;
+}
+
+Варианты По_местам(const QStringList& столбцы, const std::vector<QStringList>& свои,
+                   const std::vector<QStringList>& места) {
+    Варианты т{столбцы, {}, true};
+    for (size_t i = 0; i < места.size(); ++i) т.строки.push_back(свои[i / 4] + места[i]);
+    return т;
+}
+
+QStringList Двоичные(int разрядов) {
+    QStringList список;
+    for (int v = 0; v < (1 << разрядов); ++v) список << QString::number(v, 2).rightJustified(разрядов, u'0');
+    return список;
 }
 
 std::vector<формы::Описание> Белые_четвёрки(double верх) {

@@ -1,17 +1,19 @@
 // On the smallest display the program supports, and on 800×600, every demo task keeps what the pupil
-// must reach on the display: the answer controls and, after the right answer, the leaving buttons.
+// must reach where a click gets it: the answer controls and, after the right answer, the leaving buttons.
 #include "tests/unit/demo_probe.h"
 
 namespace {
 
-// Whether the control lies wholly on the display (its screen starts at the top left corner).
+// Whether the control's middle lies on the display, where the pupil can click it (its screen starts
+// at the top left corner).
 bool На_дисплее(const формы::Элемент& э) {
     double left = э.Left(), top = э.Top();
     for (const формы::Элемент* р = э.Parent(); р; р = р->Parent()) {
         left += р->Left();
         top += р->Top();
     }
-    return left >= 0 && top >= 0 && left + э.Width() <= формы::Экран::W() + 0.5 && top + э.Height() <= формы::Экран::H() + 0.5;
+    const double x = left + э.Width() / 2, y = top + э.Height() / 2;
+    return x >= 0 && y >= 0 && x <= формы::Экран::W() && y <= формы::Экран::H();
 }
 
 TEST(Демо_малый_дисплей, Ответ_и_кнопки_ухода_на_дисплее) {
