@@ -266,6 +266,9 @@ struct Задание_выбора : Задание {
     // the standard Отв1–Отв4 and Не_знаю are then labels in it (a task lists its own where they
     // differ), and the layout row "Ответы" names the frame.
     QString рамка_ответов;
+    // A small label beside each answer (its base: Отв11 for Отв1, …; empty for none): a click on it
+    // answers as its answer does, and it is greyed, hidden and shown again with its answer.
+    QStringList спутники;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -323,8 +326,10 @@ std::unique_ptr<Экран> Экран_демо_выбора(const Задани�
 
 // Lays the label `вставка` centred over the run of blanks that follows `перед` in the caption of the
 // label `метка`, on the line where the label draws it: a value that stands in its sentence (a code
-// between the quotes of an attribute) wherever the sentence's lines break.
-void Над_промежутком(Экран& экран, const QString& метка, const QString& вставка, const QString& перед);
+// between the quotes of an attribute) wherever the sentence's lines break. With `основание`, that
+// small label follows the value, lowered, and the two are centred together (a number and its base).
+void Над_промежутком(Экран& экран, const QString& метка, const QString& вставка, const QString& перед,
+                     const QString& основание = {});
 
 // The layout most typed tasks share: the statement frame `условие` at the top of the display, the
 // box, ОК, the message and the explanations one under another `зазор` twips apart (Пояснение2 right
@@ -332,6 +337,10 @@ void Над_промежутком(Экран& экран, const QString& мет
 // Вопросы placed by the width of Результат.
 Раскладка Ряды_под_условием(const QString& условие = QStringLiteral("Задание"), double зазор = 200,
                             bool с_пояснением2 = true);
+
+// The rows that close the layout of most choice tasks: Пояснение2 right under Пояснение1 and
+// centred on its width, the prompt Label2 at 0.85 of the height, the leaving buttons at 0.9.
+Раскладка Ряды_выбора_внизу();
 
 // The task screen's state, for the scenario runner and tests; nullptr for other screens.
 const Ход_задания* Ход_экрана(const Экран& экран);

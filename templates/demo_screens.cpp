@@ -518,6 +518,7 @@ public:
                 if (i + 1 == Верный()) Верно(кнопка);
                 else Неверно(кнопка, QStringLiteral("Ваш ответ неверный! Посмотрите объяснение"));
             };
+            if (Элемент* с = Спутник(кнопка)) с->Click = кнопка.Click;
         }
         if (Элемент* нз = Найти(кНе_знаю)) нз->Click = [this, нз] { Неверно(*нз, QStringLiteral(" Посмотрите объяснение ")); };
         // Enter and Space answer nothing: the answer row draws no focus cue, and the focus may stand
@@ -529,8 +530,8 @@ public:
                 };
         сброс = [this] {
             for (const QString& имя : кУход) Э(имя).SetVisible(false);
-            for (const QString& имя : кОтветы + QStringList{кНе_знаю} + данные.показать_при_уходе)
-                if (Элемент* э = Найти(имя)) {
+            for (const QString& имя : кОтветы + QStringList{кНе_знаю} + данные.показать_при_уходе + данные.спутники)
+                if (Элемент* э = имя.isEmpty() ? nullptr : Найти(имя)) {
                     э->SetEnabled(true);
                     э->SetVisible(true);
                 }
@@ -589,11 +590,19 @@ private:
         Э(Ход().Неверных() == 1 ? данные.объяснение1 : второе).SetVisible(true);
     }
 
+    // The small label that answers with an answer, if the task has one.
+    Элемент* Спутник(const Элемент& ответ) const {
+        const qsizetype i = кОтветы.indexOf(ответ.Name());
+        if (i < 0 || i >= данные.спутники.size() || данные.спутники[i].isEmpty()) return nullptr;
+        return Найти(данные.спутники[i]);
+    }
+
     void Неверно(Элемент& кнопка, const QString& текст) {
         Ход().Неверно();
         Звук(QStringLiteral("error"));
         if (Элемент* п = Найти(данные.подсказка)) п->SetVisible(true);
         кнопка.SetEnabled(false);
+        if (Элемент* с = Спутник(кнопка)) с->SetEnabled(false);
         Сообщить(текст);
         Объяснить();
         if (данные.после_неверного) данные.после_неверного(*this, кнопка);
@@ -603,8 +612,12 @@ private:
         using namespace Модуль1;
         Звук(QStringLiteral("sloos1"));
         кнопка.SetEnabled(false);
+        if (Элемент* с = Спутник(кнопка)) с->SetEnabled(false);
         for (const QString& имя : кОтветы + QStringList{кНе_знаю})
-            if (Элемент* э = Найти(имя); э && э != &кнопка) э->SetVisible(false);
+            if (Элемент* э = Найти(имя); э && э != &кнопка) {
+                э->SetVisible(false);
+                if (Элемент* с = Спутник(*э)) с->SetVisible(false);
+            }
         for (const QString& имя : кУход) Э(имя).SetVisible(true);
         if (Элемент* п = Найти(данные.подсказка)) п->SetVisible(false);
         Буква_о = Ход().Неверных() == 1 ? QStringLiteral("o") : QString();
@@ -622,18 +635,26 @@ std::unique_ptr<Экран> Экран_демо_ввода(const Задание_
 std::unique_ptr<Экран> Экран_демо_номера(const Задание_номера& з) { return std::make_unique<Экран_номера_задания>(з); }
 std::unique_ptr<Экран> Экран_демо_выбора(const Задание_выбора& з) { return std::make_unique<Экран_выбора_задания>(з); }
 
-void Над_промежутком(Экран& экран, const QString& метка, const QString& вставка, const QString& перед) {
+void Над_промежутком(Экран& экран, const QString& метка, const QString& вставка, const QString& перед,
+                     const QString& основание) {
     const Элемент& м = экран(метка);
     Элемент& в = экран(вставка);
+    Элемент* осн = основание.isEmpty() ? nullptr : &экран(основание);
     const QStringList строки = м.Строки_надписи();
     for (int i = 0; i < строки.size(); ++i) {
         const qsizetype где = строки[i].indexOf(перед);
         if (где < 0) continue;
         qsizetype конец = где + перед.size();
         while (конец < строки[i].size() && строки[i][конец] == u' ') ++конец;
-        const double от = формы::Ширина_текста(строки[i].left(где + перед.size()), м.Font(), true);
-        const double до = формы::Ширина_текста(строки[i].left(конец), м.Font(), true);
-        в.Move(м.Left() + (от + до) / 2 - в.Width() / 2, м.Top() + i * формы::Высота_строки(м.Font()));
+        // A centred or right-aligned label starts each line where its width leaves room for it.
+        const double линия = формы::Ширина_текста(строки[i], м.Font(), true);
+        const double сдвиг = м.Alignment() == формы::Выравнивание::По_центру ? (м.Width() - линия) / 2
+                             : м.Alignment() == формы::Выравнивание::Справа ? м.Width() - линия : 0;
+        const double от = сдвиг + формы::Ширина_текста(строки[i].left(где + перед.size()), м.Font(), true);
+        const double до = сдвиг + формы::Ширина_текста(строки[i].left(конец), м.Font(), true);
+        const double ширина = в.Width() + (осн ? осн->Width() : 0);
+        в.Move(м.Left() + (от + до) / 2 - ширина / 2, м.Top() + i * формы::Высота_строки(м.Font()));
+        if (осн) осн->Move(в.Left() + в.Width(), в.Top() + в.Height() / 4);
         return;
     }
 }
@@ -657,6 +678,14 @@ void Над_промежутком(Экран& экран, const QString& мет
                        {кРезультат, влево("(W-w)*0.8"), низ},
                        {кВопросы, влево("(W-Результат.width)*0.2"), низ}});
     return р;
+}
+
+Раскладка Ряды_выбора_внизу() {
+    return {{"Пояснение2", "(W-Пояснение1.width)*0.5", "Пояснение1.bottom"},
+            {"Label2", "(W-w)*0.5", "H*0.85"},
+            {кВопросы, "W*0.167", "H*0.9"},
+            {кПовтор, "W*0.47", "H*0.9"},
+            {кРезультат, "W*0.7", "H*0.9"}};
 }
 
 const Ход_задания* Ход_экрана(const Экран& экран) {
