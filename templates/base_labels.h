@@ -31,4 +31,11 @@ struct Место_пропуска {
 };
 Место_пропуска Пропуск(const формы::Описание& строка, int номер);
 
+// `метка` laid into the n-th gap of `строка` and into its frame: at the start of the gap, `сдвиг`
+// twips below the top of the gap's line (negative: raised, as an exponent). Where the statement has
+// no such gap the label keeps the place its description gives.
+формы::Описание В_пропуске(const формы::Описание& строка, int номер, формы::Описание метка, double сдвиг = 0);
+// `метка` right after the end of `строка`'s text, on its last line.
+формы::Описание В_конце(const формы::Описание& строка, формы::Описание метка);
+
 }  // namespace шаблоны

@@ -184,7 +184,8 @@ struct Задание {
     std::vector<Цвет_наведения> наведение, свободное;
 
     // Leaving: the cue of Вопросы (empty: none); whether Повтор shows Дем09 between the focus move
-    // and the press; what the reset hides besides the template's; Д14's blank before its wrong entry.
+    // and the press; what the reset hides besides the template's; what Повтор writes before its
+    // wrong entry (Д14's blank; Вопросы and Результат write Запись_демо as it is).
     QString звук_вопросов;
     bool повтор_показывает_список = true;
     QStringList скрыть_при_уходе;

@@ -202,6 +202,14 @@ QStringList Двоичные(int разрядов) {
     return список;
 }
 
+std::vector<формы::Описание> Белые_четвёрки(double верх) {
+    std::vector<формы::Описание> метки;
+    for (int k = 2; k <= 5; ++k)
+        метки.push_back(формы::Надпись(QStringLiteral("зад%1").arg(k), QStringLiteral("4")).В_рамке(QStringLiteral("Задание"))
+                            .Место(400 + 2000 * (k - 1), верх).Цвет(0xFFFFFF).Шрифт_(QStringLiteral("Arial"), 9.75).Авторазмер());
+    return метки;
+}
+
 const Демо_раздел& Демо() {
     static const Демо_раздел р;
     return р;

@@ -42,6 +42,10 @@ QStringList Двоичные(int разрядов);
 шаблоны::Раскладка Раскладка_номера(const шаблоны::Раскладка& под_условием = {},
                                      const QStringList& объяснения = {"Пояснение1", "Пояснение2"});
 
+// The four small labels зад2–зад5 "4", white on the statement frame `Задание` at `верх`, that the
+// statements of Д16 and Д18 carry and nothing changes.
+std::vector<формы::Описание> Белые_четвёрки(double верх);
+
 // Registers Дем09 and the tasks with the program.
 void Зарегистрировать();
 

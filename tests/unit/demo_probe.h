@@ -26,7 +26,8 @@ inline шаблоны::Экран_задания& Задание(const QString& 
     if (з.Данные_задания().место) Случай().очередь.push_back(Доля_для(место, 4));
     формы::Screens(шаблоны::кДем09).Show();
     з.Show();
-    // A task that draws numbers of its own (Д1, Д2) has no variant to pin.
+    // A task that draws numbers of its own (Д1, Д2; Д18, whose Вариант holds the drawn N) has no
+    // variant to pin.
     if (n > 0) {
         EXPECT_EQ(з.Ход().Вариант(), вариант) << qPrintable(экран);
     }
