@@ -297,6 +297,9 @@ protected:
     void Раскрасить();
     void Разместить();
     void Вытянуть();                  // reseed, variant, place, the table's captions, `заполнить`
+    // The set-up of a task with an answer box: colours, the showing counted, the focus in the box,
+    // the cue, the layout and the draw.
+    void Настроить_с_полем();
     void Заполнить();                 // the table's captions and `заполнить` for the drawn variant
     // Leaving: the template's reset (`сброс`), the bookkeeping, and where each button goes.
     std::function<void()> сброс;

@@ -171,6 +171,16 @@ void Экран_задания::Разместить() {
     разметка_.Применить(*this);
 }
 
+void Экран_задания::Настроить_с_полем() {
+    Раскрасить();
+    Модуль1::Прибавить(Модуль1::Кол_вопросов);
+    // A disabled box (the task came to the front again after its right answer) takes no focus.
+    Э(кОтвет).SetFocus();
+    Звук(QStringLiteral("click2"));
+    Разместить();
+    Вытянуть();
+}
+
 void Экран_задания::Вытянуть() {
     auto& случай = *формы::Службы().случай;
     случай.Засеять_от_таймера();
@@ -296,15 +306,7 @@ public:
     }
 
 private:
-    void Настроить() {
-        Раскрасить();
-        Модуль1::Прибавить(Модуль1::Кол_вопросов);
-        // A disabled box (the task came to the front again after its right answer) takes no focus.
-        Э(кОтвет).SetFocus();
-        Звук(QStringLiteral("click2"));
-        Разместить();
-        Вытянуть();
-    }
+    void Настроить() { Настроить_с_полем(); }
 
     bool Пропустить(int код) const {
         const bool цифра = код >= '0' && код <= '9';
@@ -435,12 +437,7 @@ private:
     }
 
     void Настроить() {
-        Раскрасить();
-        Модуль1::Прибавить(Модуль1::Кол_вопросов);
-        Э(кОтвет).SetFocus();
-        Звук(QStringLiteral("click2"));
-        Разместить();
-        Вытянуть();
+        Настроить_с_полем();
         // Only the drawn statement shows, and the options stand as they were designed: a showing
         // given up with Ctrl or Alt left its statement and red options behind.
         for (int i = 0; i < данные.условия.size(); ++i) Э(данные.условия[i]).SetVisible(i + 1 == Ход().Вариант());
