@@ -5,6 +5,7 @@
 #include "templates/templates.h"
 
 #include <map>
+#include <set>
 #include <variant>
 
 namespace демо {
@@ -55,6 +56,11 @@ void Общее(Задание& з, int номер) {
 
 }  // namespace
 
+// The typed tasks of the paper's second half whose ОК takes a hover colour, and those whose ОК the
+// free area sets back to its own colour.
+const std::set<int> кОК_с_наведением = {16, 18, 19, 20, 22, 24, 25, 26, 27};
+const std::set<int> кОК_гаснет = {16, 18, 19, 20, 21, 23, 24, 25, 26, 27};
+
 Задание_ввода Демо_раздел::Ввод(int номер) const {
     Задание_ввода з;
     Общее(з, номер);
@@ -63,6 +69,15 @@ void Общее(Задание& з, int номер) {
     з.наведение = {{"ОК", кНаведение}, {кПовтор, кНаведение}, {кРезультат, кНаведение}};
     з.раскраска = {{"КакойОтвет.forecolor", "&HFF"}, {"КакойОтвет.fontsize", "11"}};
     з.повтор_показывает_список = false;
+    if (номер >= 14) {
+        // The typed tasks of the second half: the leaving buttons coloured at every set-up, ОК's
+        // hover where the task has one.
+        з.наведение = {{кВопросы, кНаведение}, {кПовтор, кНаведение}, {кРезультат, кНаведение}};
+        if (кОК_с_наведением.count(номер)) з.наведение.push_back({"ОК", кНаведение});
+        if (кОК_гаснет.count(номер)) з.свободное.push_back({"ОК", 0xE0E0E0});
+        for (const QString& имя : {кВопросы, кПовтор, кРезультат}) з.раскраска.push_back({имя + ".backcolor", "&HFFAAAA"});
+        з.повтор_показывает_список = номер == 14;
+    }
     return з;
 }
 
