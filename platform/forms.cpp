@@ -65,8 +65,10 @@ void Подготовить_шрифт(const Шрифт& шрифт) {
     Разбить_на_строки(знаки, 1e9, В_шрифт(шрифт));
 }
 
-double Ширина_текста(const QString& текст, const Шрифт& шрифт) {
-    return std::ceil(QFontMetricsF(В_шрифт(шрифт)).horizontalAdvance(текст)) * Твипов_в_пикселе;
+double Ширина_текста(const QString& текст, const Шрифт& шрифт, bool по_пикселям) {
+    QFont f = В_шрифт(шрифт);
+    if (по_пикселям) f.setHintingPreference(QFont::PreferFullHinting);
+    return std::ceil(QFontMetricsF(f).horizontalAdvance(текст)) * Твипов_в_пикселе;
 }
 
 double Высота_строки(const Шрифт& шрифт) { return QFontMetricsF(В_шрифт(шрифт)).height() * Твипов_в_пикселе; }

@@ -47,8 +47,9 @@ QFont В_шрифт(const Шрифт& шрифт);
 // label's lines would at its first showing.
 void Подготовить_шрифт(const Шрифт& шрифт);
 // Measured as the controls draw, in twips: a one-line text's width (whole pixels, as the screen
-// measures it), one line's height.
-double Ширина_текста(const QString& текст, const Шрифт& шрифт);
+// measures it; `по_пикселям`: as a label whose glyphs stand on whole pixels draws it), one line's
+// height.
+double Ширина_текста(const QString& текст, const Шрифт& шрифт, bool по_пикселям = false);
 double Высота_строки(const Шрифт& шрифт);
 // The lines a label of `ширина` twips draws of `текст`: wrapped as the label wraps, or broken only
 // at its line breaks.

@@ -226,6 +226,9 @@ struct Задание_ввода : Задание {
     std::function<QString(const Ход_задания&)> объяснение_по_варианту;
     // The expected number of the number readings: Ожидаемый_ответ read as a number, or this.
     std::function<double(const Экран_задания&)> ожидаемое_число;
+    // Further answers the drawn variant takes as right besides Ожидаемый_ответ, judged in the task's
+    // way (a calculator task whose goal two programs reach); none by default.
+    std::function<QStringList(const Ход_задания&)> также_верные;
 };
 
 // Экран_демо_номера: one key "1"–"4" typed into Ответ, judged as it is typed.
@@ -295,6 +298,20 @@ private:
 Описание Кнопка_ОК_демо(const QString& caption, double ширина = 705, double высота = 375);
 Описание Сообщение_демо(const QString& имя = QStringLiteral("Какой_ответ"), const QString& caption = {});
 Описание Подсказка_демо(double ширина = 4935, double высота = 375);
+
+// A numbered statement frame captioned "Задание", hidden until the set-up shows it: the label
+// `текст` (put in the frame) and, over its first gaps of blanks in order, the value labels
+// `значения`, each on its gap's line a little right of where the gap starts.
+std::vector<Описание> Условие_с_значениями(const QString& рамка, double ширина, double высота, Описание текст,
+                                           std::vector<Описание> значения);
+
+// The layout of a typed task's screen: the statement frame `условие` centred at the top (by the
+// display's height), the answer box under it and ОК to the right, the message and Пояснение1 below
+// with `зазор` between, Пояснение2 under Пояснение1 or in its place (or none), and the leaving
+// buttons at 0.92 of the screen's height (Вопросы left of centre by the width of Результат).
+enum class Второе_пояснение { Под_первым, На_месте_первого, Нет };
+Раскладка Раскладка_ввода(double зазор = 200, Второе_пояснение второе = Второе_пояснение::Под_первым,
+                          const QString& условие = QStringLiteral("Задание"));
 
 std::unique_ptr<Экран> Экран_демо_ввода(const Задание_ввода& з);
 std::unique_ptr<Экран> Экран_демо_номера(const Задание_номера& з);

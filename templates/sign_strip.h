@@ -19,6 +19,12 @@ inline constexpr double Знак_от = 9230, Знак_до = 9345;
 формы::Описание Полоса_знака(const QString& имя, const QString& знак, double left, double top, const QString& рамка,
                              uint32_t цвет = 0xC00000, double кегль = 9.75);
 
+// A strip whose sign stands in the middle of the `номер`-th gap of blanks of the label `строка`
+// (counted as Пропуск of base_labels.h counts them), on the line where the label draws that gap,
+// in the label's colour and size; a gap swallowed where a line breaks gets the sign just after the
+// line's last word. So the sign stays in its gap whatever the fonts measure.
+формы::Описание Полоса_в_пропуске(const QString& имя, const QString& знак, const формы::Описание& строка, int номер);
+
 // The negation sign, as the logic tasks draw it.
 inline формы::Описание Полоса_не(const QString& имя, double left, double top, const QString& рамка) {
     return Полоса_знака(имя, QStringLiteral("¬"), left, top, рамка);

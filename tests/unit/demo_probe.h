@@ -25,7 +25,9 @@ inline шаблоны::Экран_задания& Задание(const QString& 
     формы::Screens(шаблоны::кДем09).Show();
     з.Show();
     EXPECT_EQ(з.Ход().Вариант(), вариант) << qPrintable(экран);
-    if (место) EXPECT_EQ(з.Ход().Место(), место) << qPrintable(экран);
+    if (место) {
+        EXPECT_EQ(з.Ход().Место(), место) << qPrintable(экран);
+    }
     return з;
 }
 
