@@ -40,6 +40,8 @@ void Вывести(const char* что, const QString& имя, double мс) {
 // from the title.
 QString Откуда(const QString& имя, const QStringList& списки, const QStringList& известные) {
     if (имя == QStringLiteral("Тит") || списки.contains(имя) || !известные.contains(имя)) return QStringLiteral("Тит");
+    // A demo task (Д1 … Д27, Де7) opens from the demo list.
+    if (имя.startsWith(u'Д') && списки.contains(QStringLiteral("Дем09"))) return QStringLiteral("Дем09");
     for (const QString& список : списки)
         if (Приложение::Текущее().Существующий(список)) {
             // A question's list is the one with the question's prefix: ЛО for Ло…, КИ_1 for Ки…
@@ -92,7 +94,7 @@ int main(int argc, char** argv) {
     QStringList списки, вопросы, прочие;
     for (const QString& имя : известные) {
         if (имя == QStringLiteral("Тит")) continue;
-        if (имя == имя.toUpper() || имя.contains(u'_')) списки << имя;  // ЛО, КИ_1, АП, Дем09 …
+        if (имя == имя.toUpper() || имя.contains(u'_') || имя == QStringLiteral("Дем09")) списки << имя;  // ЛО, КИ_1, АП, Дем09 …
         else if (имя == QStringLiteral("Справка") || имя == QStringLiteral("Рез")) прочие << имя;
         else вопросы << имя;
     }

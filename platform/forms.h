@@ -47,8 +47,8 @@ QFont В_шрифт(const Шрифт& шрифт);
 // label's lines would at its first showing.
 void Подготовить_шрифт(const Шрифт& шрифт);
 // Measured as the controls draw, in twips: a one-line text's width (whole pixels, as the screen
-// measures it; `по_пикселям`: as a label whose glyphs stand on whole pixels draws it), one line's
-// height.
+// measures it), one line's height.
+// `по_пикселям`: as a label that places its glyphs on whole pixels draws it (Описание::По_пикселям).
 double Ширина_текста(const QString& текст, const Шрифт& шрифт, bool по_пикселям = false);
 double Высота_строки(const Шрифт& шрифт);
 // The lines a label of `ширина` twips draws of `текст`: wrapped as the label wraps, or broken only

@@ -134,10 +134,12 @@ void Задать_свойство(Экран& экран, const QString& сто
 class Экран_задания;
 using Шаг_задания = std::function<void(Экран_задания&)>;
 
-// A hover colour: the control, and the colour MouseMove gives it.
+// A hover colour: MouseMove over the control gives it the colour, or gives it to each of `цели`
+// where they are named (a frame over its answer labels).
 struct Цвет_наведения {
     QString элемент;
     uint32_t цвет;
+    QStringList цели = {};
 };
 
 // The messages of a task; padded variants say them with blanks on both sides.
@@ -167,8 +169,8 @@ struct Задание {
     bool место = false;
     Варианты варианты;
 
-    // The controls, front to back; the template's standard ones come first unless a control of the
-    // same name stands here.
+    // The controls, front to back; the template's standard ones come first, and a control of the same
+    // name here stands in for one where this list puts it (an answer label in its frame).
     std::vector<Описание> элементы;
     QStringList таб;              // tab order; the first control that can take the focus holds it
     QString сообщение = QStringLiteral("Какой_ответ");
@@ -247,7 +249,9 @@ struct Задание_номера : Задание {
 struct Задание_выбора : Задание {
     std::function<int(const Ход_задания&)> верный;   // which of Отв1–Отв4 is right
     bool не_знаю = true;
-    bool сообщение_скрыто = true;          // Какой_ответ hidden by the reset (else always shown)
+    bool сообщение_скрыто = true;          // the message hidden by the reset (else emptied, and kept shown)
+    // The second explanation where it depends on the variant (a frame for each group of variants).
+    std::function<QString(const Ход_задания&)> второе_объяснение;
     QString объяснение1 = QStringLiteral("Пояснение1");
     QString объяснение2 = QStringLiteral("Пояснение2");
     uint32_t фон_наведения_ответов = 0xDDDDDD;   // the free area's colour for the answer buttons
@@ -268,6 +272,10 @@ public:
     // The drawn variant's captions and own fill again, for variant `вариант` (the gallery shows
     // every variant this way; a pupil's showing draws).
     void Показать_вариант(int вариант);
+    // One answer as the pupil gives it, through the screen's own handlers: the right one, or a wrong
+    // one not tried yet in this showing (the gallery's states and the tests over every task).
+    virtual void Ответить(bool верно) = 0;
+    std::vector<Состояние_для_галереи> Состояния_для_галереи() override;
 
 protected:
     void Построить(const std::vector<Описание>& стандартные, std::vector<std::pair<QString, QStringList>> группы = {});
@@ -281,9 +289,6 @@ protected:
     void Вопросы();
     void Повтор();
     void Результат();
-    // The gallery's states after the first showing, from the template's answers.
-    std::vector<Состояние_для_галереи> Состояния(const std::function<void()>& неверно,
-                                                 const std::function<void()>& верно);
 
 private:
     const Задание& з_;
@@ -305,17 +310,21 @@ private:
 std::vector<Описание> Условие_с_значениями(const QString& рамка, double ширина, double высота, Описание текст,
                                            std::vector<Описание> значения);
 
-// The layout of a typed task's screen: the statement frame `условие` centred at the top (by the
-// display's height), the answer box under it and ОК to the right, the message and Пояснение1 below
-// with `зазор` between, Пояснение2 under Пояснение1 or in its place (or none), and the leaving
-// buttons at 0.92 of the screen's height (Вопросы left of centre by the width of Результат).
-enum class Второе_пояснение { Под_первым, На_месте_первого, Нет };
-Раскладка Раскладка_ввода(double зазор = 200, Второе_пояснение второе = Второе_пояснение::Под_первым,
-                          const QString& условие = QStringLiteral("Задание"));
-
 std::unique_ptr<Экран> Экран_демо_ввода(const Задание_ввода& з);
 std::unique_ptr<Экран> Экран_демо_номера(const Задание_номера& з);
 std::unique_ptr<Экран> Экран_демо_выбора(const Задание_выбора& з);
+
+// Lays the label `вставка` centred over the run of blanks that follows `перед` in the caption of the
+// label `метка`, on the line where the label draws it: a value that stands in its sentence (a code
+// between the quotes of an attribute) wherever the sentence's lines break.
+void Над_промежутком(Экран& экран, const QString& метка, const QString& вставка, const QString& перед);
+
+// The layout most typed tasks share: the statement frame `условие` at the top of the display, the
+// box, ОК, the message and the explanations one under another `зазор` twips apart (Пояснение2 right
+// under Пояснение1, where the task has it), the leaving buttons at 0.92 of the screen's height,
+// Вопросы placed by the width of Результат.
+Раскладка Ряды_под_условием(const QString& условие = QStringLiteral("Задание"), double зазор = 200,
+                            bool с_пояснением2 = true);
 
 // The task screen's state, for the scenario runner and tests; nullptr for other screens.
 const Ход_задания* Ход_экрана(const Экран& экран);

@@ -105,23 +105,6 @@ std::vector<Описание> Условие_с_значениями(const QStri
     return все;
 }
 
-Раскладка Раскладка_ввода(double зазор, Второе_пояснение второе, const QString& условие) {
-    const QString з = QStringLiteral(" + %1").arg(зазор);
-    Раскладка р = {
-        {условие, "(W-w)/2", "SH*0.02"},
-        {кОтвет, "(W-w)/2", условие + ".bottom" + з},
-        {кОК, "(W-w)*0.75", "Ответ.top"},
-        {"КакойОтвет", "(W-w)/2", "ОК.bottom" + з},
-        {"Пояснение1", "(W-w)/2", "КакойОтвет.bottom" + з},
-    };
-    if (второе == Второе_пояснение::Под_первым) р.push_back({"Пояснение2", "(W-w)/2", "Пояснение1.bottom"});
-    if (второе == Второе_пояснение::На_месте_первого) р.push_back({"Пояснение2", "(W-w)/2", "Пояснение1.top"});
-    р.insert(р.end(), {{кВопросы, "(W-Результат.width)*0.2", "H*0.92"},
-                       {кПовтор, "(W-w)*0.5", "H*0.92"},
-                       {кРезультат, "(W-w)*0.8", "H*0.92"}});
-    return р;
-}
-
 // ---------------------------------------------------------------------------------------------
 // The task base.
 
@@ -139,16 +122,13 @@ void Экран_задания::Построить(const std::vector<Описа�
     auto своё = [&](const QString& имя) {
         return std::find_if(з_.элементы.begin(), з_.элементы.end(), [&](const Описание& о) { return о.имя == имя; });
     };
-    // Front to back: the standard buttons and boxes (or the task's own versions of them), the task's
-    // own controls, then the standard labels.
+    // Front to back: the standard buttons and boxes, the task's own controls (among them its own
+    // versions of standard ones, where it lists them: a control in a frame comes after the frame),
+    // then the standard labels.
     std::vector<Описание> все, сзади;
-    for (const Описание& о : стандартные) {
-        auto замена = своё(о.имя);
-        (о.вид == формы::Вид::Надпись ? сзади : все).push_back(замена != з_.элементы.end() ? *замена : о);
-    }
-    for (const Описание& о : з_.элементы)
-        if (std::none_of(стандартные.begin(), стандартные.end(), [&](const Описание& с) { return с.имя == о.имя; }))
-            все.push_back(о);
+    for (const Описание& о : стандартные)
+        if (своё(о.имя) == з_.элементы.end()) (о.вид == формы::Вид::Надпись ? сзади : все).push_back(о);
+    все.insert(все.end(), з_.элементы.begin(), з_.элементы.end());
     все.insert(все.end(), сзади.begin(), сзади.end());
     for (Описание& о : все) {
         о.таб = з_.таб.indexOf(о.имя);
@@ -163,7 +143,11 @@ void Экран_задания::Построить(const std::vector<Описа�
     разметка_ = Разметка(з_.экран, ряды, std::move(группы));
 
     for (const Цвет_наведения& ц : з_.наведение)
-        if (Элемент* э = Найти(ц.элемент)) э->MouseMove = [э, цвет = ц.цвет] { э->SetBackColor(цвет); };
+        if (Элемент* э = Найти(ц.элемент))
+            э->MouseMove = [this, э, ц] {
+                if (ц.цели.isEmpty()) э->SetBackColor(ц.цвет);
+                for (const QString& цель : ц.цели) Э(цель).SetBackColor(ц.цвет);
+            };
     (*this)(кВопросы).Click = [this] { Вопросы(); };
     (*this)(кПовтор).Click = [this] { Повтор(); };
     (*this)(кРезультат).Click = [this] { Результат(); };
@@ -246,15 +230,14 @@ void Экран_задания::Результат() {
     else итоги::Оценка_кнопки();
 }
 
-std::vector<Экран::Состояние_для_галереи> Экран_задания::Состояния(const std::function<void()>& неверно,
-                                                                   const std::function<void()>& верно) {
+std::vector<Экран::Состояние_для_галереи> Экран_задания::Состояния_для_галереи() {
     std::vector<Состояние_для_галереи> состояния = {
-        {QStringLiteral("wrong-once"), [=] { неверно(); }},
-        {QStringLiteral("wrong-twice"), [=] { неверно(); неверно(); }},
-        {QStringLiteral("right-after-two"), [=] { неверно(); неверно(); верно(); }},
-        {QStringLiteral("right"), [=] { верно(); }},
-        {QStringLiteral("after-repeat"), [this, верно] {
-             верно();
+        {QStringLiteral("wrong-once"), [this] { Ответить(false); }},
+        {QStringLiteral("wrong-twice"), [this] { Ответить(false); Ответить(false); }},
+        {QStringLiteral("right-after-two"), [this] { Ответить(false); Ответить(false); Ответить(true); }},
+        {QStringLiteral("right"), [this] { Ответить(true); }},
+        {QStringLiteral("after-repeat"), [this] {
+             Ответить(true);
              (*this)(кПовтор).Нажать();
          }}};
     // Every variant (at the place drawn), as its showing fills it.
@@ -306,12 +289,9 @@ public:
         Забыть_описания();
     }
 
-    std::vector<Состояние_для_галереи> Состояния_для_галереи() override {
-        auto ответить = [this](const QString& текст) {
-            Э(кОтвет).SetText(текст);
-            Э(кОК).Нажать();
-        };
-        return Состояния([=] { ответить(QStringLiteral("99999")); }, [this, ответить] { ответить(Верный_текст()); });
+    void Ответить(bool верно) override {
+        Э(кОтвет).SetText(верно ? Верный_текст() : QStringLiteral("99999"));
+        Э(кОК).Нажать();
     }
 
 private:
@@ -443,12 +423,9 @@ public:
         Забыть_описания();
     }
 
-    std::vector<Состояние_для_галереи> Состояния_для_галереи() override {
-        auto набрать = [this](int цифра) {
-            int код = '0' + цифра;
-            Клавиша(код);
-        };
-        return Состояния([=, this] { набрать(Верный() % 4 + 1); }, [=, this] { набрать(Верный()); });
+    void Ответить(bool верно) override {
+        int код = '0' + (верно ? Верный() : Верный() % 4 + 1);
+        Клавиша(код);
     }
 
 private:
@@ -552,21 +529,23 @@ public:
                                           данные.скрыть_при_уходе)
                 if (Элемент* э = Найти(имя)) э->SetVisible(false);
             if (данные.сообщение_скрыто) Э(данные.сообщение).SetVisible(false);
+            else Э(данные.сообщение).SetCaption({});
         };
         Activate = [this] { Настроить(); };
         Забыть_описания();
     }
 
-    std::vector<Состояние_для_галереи> Состояния_для_галереи() override {
+    void Ответить(bool верно) override {
+        if (верно) {
+            Э(кОтветы[Верный() - 1]).Нажать();
+            return;
+        }
         // A wrong answer the pupil has not pressed yet, the first one first.
-        auto неверно = [this] {
-            for (int i = 1; i <= 4; ++i)
-                if (i != Верный() && Э(кОтветы[i - 1]).Enabled()) {
-                    Э(кОтветы[i - 1]).Нажать();
-                    return;
-                }
-        };
-        return Состояния(неверно, [this] { Э(кОтветы[Верный() - 1]).Нажать(); });
+        for (int i = 1; i <= 4; ++i)
+            if (i != Верный() && Э(кОтветы[i - 1]).Enabled()) {
+                Э(кОтветы[i - 1]).Нажать();
+                return;
+            }
     }
 
 private:
@@ -581,7 +560,8 @@ private:
     }
 
     void Объяснить() {
-        Э(Ход().Неверных() == 1 ? данные.объяснение1 : данные.объяснение2).SetVisible(true);
+        const QString второе = данные.второе_объяснение ? данные.второе_объяснение(Ход()) : данные.объяснение2;
+        Э(Ход().Неверных() == 1 ? данные.объяснение1 : второе).SetVisible(true);
     }
 
     void Неверно(Элемент& кнопка, const QString& текст) {
@@ -614,6 +594,43 @@ private:
 std::unique_ptr<Экран> Экран_демо_ввода(const Задание_ввода& з) { return std::make_unique<Экран_ввода_задания>(з); }
 std::unique_ptr<Экран> Экран_демо_номера(const Задание_номера& з) { return std::make_unique<Экран_номера_задания>(з); }
 std::unique_ptr<Экран> Экран_демо_выбора(const Задание_выбора& з) { return std::make_unique<Экран_выбора_задания>(з); }
+
+void Над_промежутком(Экран& экран, const QString& метка, const QString& вставка, const QString& перед) {
+    const Элемент& м = экран(метка);
+    Элемент& в = экран(вставка);
+    const QStringList строки = м.Строки_надписи();
+    for (int i = 0; i < строки.size(); ++i) {
+        const qsizetype где = строки[i].indexOf(перед);
+        if (где < 0) continue;
+        qsizetype конец = где + перед.size();
+        while (конец < строки[i].size() && строки[i][конец] == u' ') ++конец;
+        const double от = формы::Ширина_текста(строки[i].left(где + перед.size()), м.Font(), true);
+        const double до = формы::Ширина_текста(строки[i].left(конец), м.Font(), true);
+        в.Move(м.Left() + (от + до) / 2 - в.Width() / 2, м.Top() + i * формы::Высота_строки(м.Font()));
+        return;
+    }
+}
+
+Раскладка Ряды_под_условием(const QString& условие, double зазор, bool с_пояснением2) {
+    const QString з = QString::number(зазор);
+    // On a display narrower or lower than the task's window the rows keep what the pupil must reach
+    // (the statement, ОК, the leaving buttons) on the display; where the window fits they are the
+    // task's own formulas.
+    auto влево = [](const QString& формула) { return QStringLiteral("max(0, min(%1, SW-w-30))").arg(формула); };
+    const QString низ = QStringLiteral("min(H*0.92, SH-h-30)");
+    Раскладка р = {
+        {условие, влево("(W-w)/2"), "SH*0.02"},
+        {кОтвет, влево("(W-w)/2"), условие + ".bottom + " + з},
+        {кОК, влево("(W-w)*0.75"), "Ответ.top"},
+        {"КакойОтвет", влево("(W-w)/2"), "ОК.bottom + " + з},
+        {"Пояснение1", влево("(W-w)/2"), "КакойОтвет.bottom + " + з},
+    };
+    if (с_пояснением2) р.push_back({"Пояснение2", влево("(W-w)/2"), "Пояснение1.bottom"});
+    р.insert(р.end(), {{кПовтор, влево("(W-w)*0.5"), низ},
+                       {кРезультат, влево("(W-w)*0.8"), низ},
+                       {кВопросы, влево("(W-Результат.width)*0.2"), низ}});
+    return р;
+}
 
 const Ход_задания* Ход_экрана(const Экран& экран) {
     const auto* з = dynamic_cast<const Экран_задания*>(&экран);

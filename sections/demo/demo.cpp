@@ -23,7 +23,7 @@ struct Мешок {
     double ширина = 14880;
 };
 const std::map<int, Мешок> кМешки = {
-    {1, {}},          {2, {}},          {3, {8}},         {4, {8, true}},   {5, {10, false, false, false}},
+    {1, {}},          {2, {}},          {3, {8}},         {15, {16, true, true}},   {17, {4, true}},         {4, {8, true}},   {5, {10, false, false, false}},
     {6, {4, false, true, false}},       {7, {8, false, true}},            {8, {4}},
     {9, {8, false, true}},              {10, {4}},        {11, {8, false, true}},
     {12, {8, false, true}},             {13, {8, true, true}},            {14, {6}},

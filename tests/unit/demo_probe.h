@@ -20,14 +20,14 @@ inline шаблоны::Экран_задания& Задание(const QString& 
     Свежая_программа(ширина, высота);
     auto& з = dynamic_cast<шаблоны::Экран_задания&>(формы::Screens(экран));
     const int n = з.Данные_задания().вариантов;
+    // No variant or ±4 rule refuses the one asked for: the last draw compared lies beyond them all.
+    з.Ход().Жребий_().прежний = int16_t(n + 10);
     if (n > 0) Случай().очередь.push_back(Доля_для(вариант, n));
     if (з.Данные_задания().место) Случай().очередь.push_back(Доля_для(место, 4));
     формы::Screens(шаблоны::кДем09).Show();
     з.Show();
     EXPECT_EQ(з.Ход().Вариант(), вариант) << qPrintable(экран);
-    if (место) {
-        EXPECT_EQ(з.Ход().Место(), место) << qPrintable(экран);
-    }
+    if (место && з.Данные_задания().место) EXPECT_EQ(з.Ход().Место(), место) << qPrintable(экран);
     return з;
 }
 

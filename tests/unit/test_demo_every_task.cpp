@@ -1,0 +1,76 @@
+// Every demo task on its template, variant by variant: a wrong answer, the right one, "Повтор" books
+// the wrong entry and draws anew, a right answer at once, "Вопросы" books the right entry — the
+// shapes of the demo's entries and the counts, the same for every task.
+#include "tests/unit/demo_probe.h"
+
+namespace {
+
+// The demo tasks of the program: the screens whose state is a task's.
+QStringList Задания() {
+    проба::Свежая_программа();
+    QStringList имена;
+    for (const QString& имя : формы::Приложение::Текущее().Известные())
+        if (шаблоны::Ход_экрана(формы::Screens(имя))) имена << имя;
+    return имена;
+}
+
+TEST(Демо_каждое_задание, Неверно_верно_повтор_верно_сразу_вопросы) {
+    const QStringList задания = Задания();
+    ASSERT_FALSE(задания.isEmpty());
+    for (const QString& экран : задания) {
+        проба::Свежая_программа();
+        // A copy: every showing below starts a fresh program.
+        const шаблоны::Задание данные = dynamic_cast<шаблоны::Экран_задания&>(формы::Screens(экран)).Данные_задания();
+        const QString имя = данные.имя;
+        // A choice task counts its question at the right answer, the others at every showing.
+        const bool выбор = формы::Screens(экран).Найти("Ответ") == nullptr;
+        for (int в = 1; в <= std::max(1, данные.вариантов); ++в) {
+            SCOPED_TRACE(qPrintable(экран + " variant " + QString::number(в)));
+            auto& з = проба::Задание(экран, в, данные.место ? (в % 4) + 1 : 0);
+            EXPECT_EQ(Модуль1::Кол_вопросов, выбор ? 0 : 1);
+            з.Ответить(false);
+            EXPECT_EQ(з.Ход().Неверных(), 1);
+            EXPECT_FALSE(з("Повтор").Visible());
+            з.Ответить(true);
+            ASSERT_TRUE(з("Повтор").Visible());
+            EXPECT_EQ(Модуль1::Кол_верных, 0);
+            EXPECT_EQ(Модуль1::Кол_вопросов, 1);
+            з("Повтор").Нажать();
+            EXPECT_EQ(формы::Приложение::Текущее().Передний(), &з);
+            EXPECT_EQ(Модуль1::Список_неверных, данные.перед_неверной + имя + "/1 ");
+            EXPECT_EQ(з.Ход().Неверных(), 0);
+            EXPECT_FALSE(з("Повтор").Visible());
+            if (данные.вариантов > 1) EXPECT_NE(з.Ход().Вариант(), в);
+            з.Ответить(true);
+            EXPECT_EQ(Модуль1::Кол_верных, 1);
+            EXPECT_EQ(Модуль1::Кол_вопросов, 2);
+            EXPECT_EQ(з.Ход().Верных_сразу(), 1);
+            з("Вопросы").Нажать();
+            EXPECT_EQ(формы::Приложение::Текущее().Передний(), &формы::Screens(шаблоны::кДем09));
+            EXPECT_EQ(Модуль1::Список_верных, " " + имя);
+            EXPECT_EQ(з.Ход().Верных_сразу(), 0);
+        }
+    }
+}
+
+TEST(Демо_каждое_задание, Два_верных_сразу_и_результат) {
+    // Two showings answered at once joined by "Повтор", then "Результат": " 2ДN", the result screen
+    // filled before it shows.
+    for (const QString& экран : Задания()) {
+        SCOPED_TRACE(qPrintable(экран));
+        проба::Свежая_программа();
+        auto& з = dynamic_cast<шаблоны::Экран_задания&>(формы::Screens(экран));
+        формы::Screens(шаблоны::кДем09).Show();
+        з.Show();
+        з.Ответить(true);
+        з("Повтор").Нажать();
+        з.Ответить(true);
+        з("Результат").Нажать();
+        const QString имя = з.Данные_задания().имя;
+        EXPECT_EQ(Модуль1::Список_верных, " 2" + имя);
+        EXPECT_EQ(формы::Screens("Рез")("Label9").Caption(), " 2" + имя);
+        EXPECT_EQ(формы::Приложение::Текущее().Передний(), &формы::Screens("Рез"));
+    }
+}
+
+}  // namespace
