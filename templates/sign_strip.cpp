@@ -3,8 +3,6 @@
 #include "platform/canvas.h"
 #include "templates/base_labels.h"
 
-#include <algorithm>
-
 #include <map>
 #include <tuple>
 
@@ -25,7 +23,8 @@ namespace шаблоны {
 
 формы::Описание Полоса_в_пропуске(const QString& имя, const QString& знак, const формы::Описание& строка, int номер) {
     const Место_пропуска м = Пропуск(строка, номер);
-    const double ширина = std::max(м.ширина, 4 * формы::Ширина_текста(QStringLiteral(" "), строка.шрифт, строка.по_пикселям));
+    // A gap swallowed at a line's end has no width on the line: the sign goes a blank after its word.
+    const double ширина = м.ширина > 0 ? м.ширина : 4 * формы::Ширина_текста(QStringLiteral(" "), строка.шрифт, строка.по_пикселям);
     const double середина = строка.слева + м.x + ширина / 2;
     return Полоса_знака(имя, знак, середина - (Знак_от + Знак_до) / 2,
                         строка.сверху + м.y + (м.высота_строки - Высота_полосы) / 2, строка.в_рамке, строка.цвет,
