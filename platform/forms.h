@@ -217,8 +217,8 @@ public:
     bool WordWrap() const { return wordwrap_; }
     Выравнивание Alignment() const { return align_; }
 
-    bool border_есть() const { return border_; }
-    bool Растянуть() const { return stretch_; }
+    bool BorderStyle() const { return border_; }   // a fixed single border
+    bool Stretch() const { return stretch_; }
     int Толщина() const { return толщина_; }
     Форма_фигуры Форма() const { return форма_; }
     bool Залита() const { return заливка_; }

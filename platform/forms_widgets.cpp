@@ -172,7 +172,7 @@ protected:
         }
         case Вид::Надпись: {
             if (э_.Opaque()) p.fillRect(r, В_цвет(э_.BackColor()));
-            if (э_.border_есть()) Контур(p, r, Qt::black);
+            if (э_.BorderStyle()) Контур(p, r, Qt::black);
             p.setClipRect(r);
             Текст_строками(p, QRectF(r), э_.Строки_для_рисования(э_.Alignment() != Выравнивание::Слева), э_.Alignment(),
                            false, доступен, В_цвет(э_.ForeColor()));
@@ -195,12 +195,12 @@ protected:
                     }
                 }
             }
-            if (э_.border_есть()) Контур(p, r, Qt::black);
+            if (э_.BorderStyle()) Контур(p, r, Qt::black);
             break;
         }
         case Вид::Рамка: {
             p.fillRect(r, В_цвет(э_.BackColor()));
-            if (э_.border_есть()) {
+            if (э_.BorderStyle()) {
                 const Элемент::Строки_рисунка& с = э_.Строки_для_рисования();
                 const QFontMetricsF fm(с.шрифт);
                 const int верх = э_.Caption().isEmpty() ? 0 : int(fm.height() / 2);

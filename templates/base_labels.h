@@ -17,10 +17,8 @@ namespace шаблоны {
 
 // The small labels, styled by the caller (name, text, font, colour, auto-size), placed in the gaps
 // of `строка` and put into its frame. A label for which the statement has no gap keeps the place
-// its description gives. `опустить` is the part of a line each label stands lower than its line's
-// top: half a line for a base, 0 for a value that fills the gap on the line.
-std::vector<формы::Описание> Индексы_в_пропусках(const формы::Описание& строка, std::vector<формы::Описание> индексы,
-                                                 double опустить = 0.5);
+// its description gives.
+std::vector<формы::Описание> Индексы_в_пропусках(const формы::Описание& строка, std::vector<формы::Описание> индексы);
 
 // Where the statement draws the start of its n-th gap (0-based), relative to the statement's own
 // top left corner: x at the end of the text before it, y the top of its line. For tests and for

@@ -243,18 +243,34 @@ struct Задание_номера : Задание {
     uint32_t фон_ответов = 0xC0FFFF;       // the option frames' colour (red after a wrong key)
     // The right key; by default Ожидаемый_ответ is the variant's number.
     std::function<int(const Ход_задания&)> верный;
+    // The options the keys 1–4 name (frames Отв1–Отв4, or Д6's labels от1–от4), and whether a wrong
+    // key turns its option red.
+    QStringList ответы = {QStringLiteral("Отв1"), QStringLiteral("Отв2"), QStringLiteral("Отв3"), QStringLiteral("Отв4")};
+    bool красный_неверный = true;
 };
 
 // Экран_демо_выбора: four answer buttons with Не_знаю, or four answers as labels in a frame.
 struct Задание_выбора : Задание {
     std::function<int(const Ход_задания&)> верный;   // which of Отв1–Отв4 is right
     bool не_знаю = true;
-    bool сообщение_скрыто = true;          // the message hidden by the reset (else emptied, and kept shown)
+    // Какой_ответ hidden by the reset; else it is always shown, sized to its text (empty at first,
+    // so centred on its empty width), and the reset empties it.
+    bool сообщение_скрыто = true;
     // The second explanation where it depends on the variant (a frame for each group of variants).
     std::function<QString(const Ход_задания&)> второе_объяснение;
     QString объяснение1 = QStringLiteral("Пояснение1");
     QString объяснение2 = QStringLiteral("Пояснение2");
-    uint32_t фон_наведения_ответов = 0xDDDDDD;   // the free area's colour for the answer buttons
+    // What the reset shows again besides the answers (a picture frame per answer).
+    QStringList показать_при_уходе;
+    // Steps of a task's own after a wrong and after the right answer, with the answer pressed.
+    std::function<void(Экран_задания&, Элемент& нажатая)> после_неверного, после_верного;
+    // The answers as bordered labels in this frame instead of buttons in a row (empty: buttons):
+    // the standard Отв1–Отв4 and Не_знаю are then labels in it (a task lists its own where they
+    // differ), and the layout row "Ответы" names the frame.
+    QString рамка_ответов;
+    // A small label beside each answer (its base: Отв11 for Отв1, …; empty for none): a click on it
+    // answers as its answer does, and it is greyed, hidden and shown again with its answer.
+    QStringList спутники;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -303,12 +319,8 @@ private:
 Описание Кнопка_ОК_демо(const QString& caption, double ширина = 705, double высота = 375);
 Описание Сообщение_демо(const QString& имя = QStringLiteral("Какой_ответ"), const QString& caption = {});
 Описание Подсказка_демо(double ширина = 4935, double высота = 375);
-
-// A numbered statement frame captioned "Задание", hidden until the set-up shows it: the label
-// `текст` (put in the frame) and, over its first gaps of blanks in order, the value labels
-// `значения`, each on its gap's line a little right of where the gap starts.
-std::vector<Описание> Условие_с_значениями(const QString& рамка, double ширина, double высота, Описание текст,
-                                           std::vector<Описание> значения);
+// Answer button `номер` (1–4) of the choice template, as task 3 designs it.
+Описание Кнопка_ответа_демо(int номер);
 
 std::unique_ptr<Экран> Экран_демо_ввода(const Задание_ввода& з);
 std::unique_ptr<Экран> Экран_демо_номера(const Задание_номера& з);
@@ -316,8 +328,10 @@ std::unique_ptr<Экран> Экран_демо_выбора(const Задани�
 
 // Lays the label `вставка` centred over the run of blanks that follows `перед` in the caption of the
 // label `метка`, on the line where the label draws it: a value that stands in its sentence (a code
-// between the quotes of an attribute) wherever the sentence's lines break.
-void Над_промежутком(Экран& экран, const QString& метка, const QString& вставка, const QString& перед);
+// between the quotes of an attribute) wherever the sentence's lines break. With `основание`, that
+// small label follows the value, lowered, and the two are centred together (a number and its base).
+void Над_промежутком(Экран& экран, const QString& метка, const QString& вставка, const QString& перед,
+                     const QString& основание = {});
 
 // The layout most typed tasks share: the statement frame `условие` at the top of the display, the
 // box, ОК, the message and the explanations one under another `зазор` twips apart (Пояснение2 right
@@ -325,6 +339,10 @@ void Над_промежутком(Экран& экран, const QString& мет
 // Вопросы placed by the width of Результат.
 Раскладка Ряды_под_условием(const QString& условие = QStringLiteral("Задание"), double зазор = 200,
                             bool с_пояснением2 = true);
+
+// The rows that close the layout of most choice tasks: Пояснение2 right under Пояснение1 and
+// centred on its width, the prompt Label2 at 0.85 of the height, the leaving buttons at 0.9.
+Раскладка Ряды_выбора_внизу();
 
 // The task screen's state, for the scenario runner and tests; nullptr for other screens.
 const Ход_задания* Ход_экрана(const Экран& экран);

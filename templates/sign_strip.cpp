@@ -1,7 +1,6 @@
 #include "templates/sign_strip.h"
 
 #include "platform/canvas.h"
-#include "templates/base_labels.h"
 
 #include <map>
 #include <tuple>
@@ -21,14 +20,23 @@ namespace шаблоны {
     return формы::Рисунок(имя, рисунок).В_рамке(рамка).Место(left, top);
 }
 
-формы::Описание Полоса_в_пропуске(const QString& имя, const QString& знак, const формы::Описание& строка, int номер) {
-    const Место_пропуска м = Пропуск(строка, номер);
-    // A gap swallowed at a line's end has no width on the line: the sign goes a blank after its word.
-    const double ширина = м.ширина > 0 ? м.ширина : 4 * формы::Ширина_текста(QStringLiteral(" "), строка.шрифт, строка.по_пикселям);
-    const double середина = строка.слева + м.x + ширина / 2;
-    return Полоса_знака(имя, знак, середина - (Знак_от + Знак_до) / 2,
-                        строка.сверху + м.y + (м.высота_строки - Высота_полосы) / 2, строка.в_рамке, строка.цвет,
-                        строка.шрифт.Size);
+void Знак_в_промежутке(формы::Экран& экран, const QString& метка, const QString& полоса, const QString& перед,
+                       double выше) {
+    const формы::Элемент& м = экран(метка);
+    const QStringList строки = м.Строки_надписи();
+    const double высота = формы::Высота_строки(м.Font());
+    for (int i = 0; i < строки.size(); ++i) {
+        const qsizetype где = строки[i].indexOf(перед);
+        if (где < 0) continue;
+        qsizetype начало = где;
+        while (начало > 0 && строки[i][начало - 1] == u' ') --начало;
+        const double до = формы::Ширина_текста(строки[i].left(где), м.Font(), true);
+        const double от = формы::Ширина_текста(строки[i].left(начало), м.Font(), true);
+        const double середина = начало < где ? (от + до) / 2 : до - (Знак_до - Знак_от) / 2 - 15;
+        формы::Элемент& п = экран(полоса);
+        п.Move(м.Left() + середина - (Знак_от + Знак_до) / 2, м.Top() + i * высота + (высота - Высота_полосы) / 2 - выше);
+        return;
+    }
 }
 
 }  // namespace шаблоны

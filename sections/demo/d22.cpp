@@ -12,17 +12,17 @@ using формы::Рамка;
 
 namespace {
 
-// A group's statement frame: its lines, and its start and goal numbers over the text's first two gaps.
+// A group's statement frame: its lines, and its start and goal numbers (laid over their gaps at
+// every showing).
 std::vector<Описание> Условие(const QString& рамка, const QString& надпись, const QStringList& строки,
                               const QString& начало, const QString& цель) {
-    auto число = [](const QString& имя) {
-        return Надпись(имя, {}).Цвет(0x0000FF).Фон(0x80FF80).Непрозрачный().Шрифт_("Arial", 9.75).Авторазмер()
-            .Подсказка("Переход к выбору нового раздела");
+    auto число = [&](const QString& имя) {
+        return Надпись(имя, {}).В_рамке(рамка).Цвет(0x0000FF).Фон(0x80FF80).Непрозрачный().Шрифт_("Arial", 9.75)
+            .Авторазмер().Подсказка("Переход к выбору нового раздела");
     };
-    return Условие_с_значениями(рамка, 9945, 3405,
-                                Надпись(надпись, строки.join(u'\n') + u'\n').Место(240, 270).Размер(9465, 3015)
-                                    .Цвет(0x800000).Шрифт_("Arial", 9.75).Перенос(),
-                                {число(начало), число(цель)});
+    return {Рамка(рамка, "Задание").Размер(9945, 3405).Фон(0xC0FFFF).Цвет(0xC00000).Скрыт(), число(начало), число(цель),
+            Надпись(надпись, строки.join(u'\n') + u'\n').В_рамке(рамка).Место(240, 270).Размер(9465, 3015)
+                .Цвет(0x800000).Шрифт_("Arial", 9.75).Перенос()};
 }
 
 // Programs besides the listed one that lead from the start number to the goal within the allowed
@@ -38,6 +38,12 @@ const std::map<int, QStringList> кЕщё_программы = {{9, {"12"}}, {10
     з.тексты = Тексты_с_отступом(1);
     з.объяснения = Схема_объяснений::Одна_рамка;
     з.скрыть_при_уходе = {"Задание1", "Задание2"};
+    // The numbers stand in the gaps after "из числа" and the second "числа", wherever the lines break.
+    з.заполнить = [](Экран_задания& э) {
+        const bool первая = э.Ход().Вариант() <= 6;
+        Над_промежутком(э, первая ? "Label1" : "Label6", первая ? "зад2" : "зад4", "из числа");
+        Над_промежутком(э, первая ? "Label1" : "Label6", первая ? "зад3" : "зад5", "  числа");
+    };
     з.также_верные = [](const Ход_задания& х) {
         const auto ещё = кЕщё_программы.find(х.Вариант());
         return ещё != кЕщё_программы.end() ? ещё->second : QStringList{};

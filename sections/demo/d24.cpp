@@ -10,16 +10,17 @@ using формы::Рамка;
 
 namespace {
 
-// A half's statement frame: its text, and its two values over the text's two gaps.
+// A half's statement frame: its text, and its two values (laid over their gaps at every showing).
 std::vector<Описание> Условие(const QString& рамка, const QString& надпись, const QString& текст,
                               const QString& первое, const QString& второе) {
-    auto значение = [](const QString& имя) {
-        return Надпись(имя, {}).Цвет(0x800000).Фон(0x80FF80).Непрозрачный().Шрифт_("Arial", 9.75).Авторазмер();
+    auto значение = [&](const QString& имя) {
+        return Надпись(имя, {}).В_рамке(рамка).Цвет(0x800000).Фон(0x80FF80).Непрозрачный().Шрифт_("Arial", 9.75)
+            .Авторазмер();
     };
-    return Условие_с_значениями(рамка, 9015, 1215,
-                                Надпись(надпись, текст).Место(240, 270).Размер(8535, 795).Цвет(0x800000)
-                                    .Шрифт_("Arial", 9.75).Перенос(),
-                                {значение(первое), значение(второе)});
+    return {Рамка(рамка, "Задание").Размер(9015, 1215).Фон(0xC0FFFF).Цвет(0xC00000).Скрыт(), значение(первое),
+            значение(второе),
+            Надпись(надпись, текст).В_рамке(рамка).Место(240, 270).Размер(8535, 795).Цвет(0x800000).Шрифт_("Arial", 9.75)
+                .Перенос()};
 }
 
 Описание Пояснение(const QString& рамка, const QString& надпись, const QString& текст, double высота) {
@@ -35,6 +36,12 @@ std::vector<Описание> Условие(const QString& рамка, const QS
     з.сравнение = Сравнение_ответа::Число_строгое;
     з.тексты = Тексты_с_отступом(1);
     з.скрыть_при_уходе = {"Задание1", "Задание2"};
+    // The values stand in the gaps after "равна" and before the next sentence, wherever the lines break.
+    з.заполнить = [](Экран_задания& э) {
+        const bool время = э.Ход().Вариант() <= 6;
+        Над_промежутком(э, время ? "Label1" : "Label6", время ? "зад2" : "зад4", "равна");
+        Над_промежутком(э, время ? "Label1" : "Label6", время ? "зад3" : "зад5", время ? "размером" : "заняла");
+    };
     // The time is asked in variants 1–6, the size in 7–12: each half has its explanation.
     з.объяснения = Схема_объяснений::По_варианту;
     з.объяснение_по_варианту = [](const Ход_задания& х) {

@@ -31,11 +31,10 @@ using namespace шаблоны;
                 "Укажите получившуюся диаграмму.",
                 8415, 1035, "Вопрос2"),
         // The second explanation lies in front of the first.
-        Пояснение("Label3",
+        Пояснение("Label3", 8025, 1185,
                   подстановка + " В круговых диаграммах сектора располагаются по возрастанию числовых значений, а не "
-                                "по номерам ячеек",
-                  8025, 1185, формы::Выравнивание::Слева),
-        Пояснение("Label1", подстановка, 8025, 690),
+                                "по номерам ячеек"),
+        Пояснение("Label1", 8025, 690, подстановка).По_центру(),
     };
     // The table and the four diagrams in one row, 50 apart, centred as if every diagram were as
     // wide as the first; the numbers under them from the first diagram on.
@@ -46,11 +45,11 @@ using namespace шаблоны;
         {"Image4", "Image2.right + 50", "H*0.05 + Вопрос.height"},
         {"Image5", "Image4.right + 50", "H*0.05 + Вопрос.height"},
         {"Label4", "Image1.left", "Image1.bottom + 100"},
-        {"Вопрос2", "(W-w)*0.5", "Label4.bottom + 100"},
+        {"Вопрос2", "(W-w)/2", "Label4.bottom + 100"},
         {"Ответы", "", "Вопрос2.bottom + 100"},
-        {"Какой_ответ", "(W-w)*0.5", "Отв1.bottom + 100"},
-        {"Объяснения", "(W-w)*0.5", "H*0.6"},
-        {"Label2", "(W-w)*0.5", "H*0.9"},
+        {"Какой_ответ", "(W-w)/2", "Отв1.bottom + 100"},
+        {"Объяснения", "(W-w)/2", "H*0.6"},
+        {"Label2", "(W-w)/2", "H*0.9"},
     };
     return в;
 }

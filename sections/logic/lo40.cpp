@@ -124,7 +124,7 @@ const Лабиринт& Лабиринт_Ло40() {
     };
     // The explanations stand one under the other below the message; the prompt and the leaving
     // buttons share the band at 0.93 of the height.
-    в.раскладка = {
+    в.раскладка = С_уходом_на("H*0.93", {
         {"Вопрос", "(W-w)/2", "(H-h)*0.04"},
         {"Frame1", "(W-w)*0.35", "Вопрос.bottom + 100"},
         {"Frame2", "W*0.7", "Frame1.top"},
@@ -137,10 +137,7 @@ const Лабиринт& Лабиринт_Ло40() {
         {"Label4", "(W-w)/2", "Какой_ответ.bottom + 200"},
         {"Label5", "(W-w)/2", "Label4.bottom"},
         {"Label2", "(W-w)/2", "H*0.93"},
-        {"Далее", "W*0.167", "H*0.93"},
-        {"Вопросы", "W*0.45", "H*0.93"},
-        {"Результат", "W*0.7", "H*0.93"},
-    };
+    });
     // On a narrow display the frames do not fit side by side where W·0.35 and W·0.7 put them: the
     // maze's frame is kept inside the display and the command frame moved left, clear of it.
     в.после_загрузки = [](Экран_вопроса& э) {

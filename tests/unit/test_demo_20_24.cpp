@@ -205,6 +205,12 @@ TEST(Задания_20_24, Д22_принимает_ровно_программы
         const QStringList строки = Подпись(з, первая ? "Label1" : "Label6").split(u'\n');
         const auto команда1 = Команда(строки[1]), команда2 = Команда(строки[2]);
         const int длина = Найти("не более (\\d) команд", строки[3]).captured(1).toInt();
+        // The numbers were laid into the statement's gaps, on one line, the start before the goal.
+        const Элемент& н = з.Э(первая ? "зад2" : "зад4");
+        const Элемент& ц = з.Э(первая ? "зад3" : "зад5");
+        EXPECT_GT(н.Left(), 240);
+        EXPECT_EQ(н.Top(), ц.Top());
+        EXPECT_GT(ц.Left(), н.Left() + н.Width());
         const long начало = Подпись(з, первая ? "зад2" : "зад4").toLong();
         const long цель = Подпись(з, первая ? "зад3" : "зад5").toLong();
         QStringList ведут;
@@ -229,6 +235,9 @@ TEST(Задания_20_24, Д24_время_и_размер_передачи) {
         const bool время = в <= 6;
         ASSERT_EQ(з.Э("Задание1").Visible(), время);
         ASSERT_EQ(з.Э("Задание2").Visible(), !время);
+        // The values were laid into the statement's gaps.
+        EXPECT_GT(з.Э(время ? "зад2" : "зад4").Left(), 240);
+        EXPECT_GT(з.Э(время ? "зад3" : "зад5").Top(), з.Э(время ? "зад2" : "зад4").Top() - 1);
         const long скорость = Найти("^ ?(\\d+) бит/с\\.?$", Подпись(з, время ? "зад2" : "зад4")).captured(1).toLong();
         long ответ = 0;
         if (время) {

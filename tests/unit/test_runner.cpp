@@ -198,6 +198,17 @@ INSTANTIATE_TEST_SUITE_P(
         Плохой_файл{"expect focus = Тит", 1, "Screen.Control or none"},
         Плохой_файл{"expect cues ends", 1, "at least one cue"},
         Плохой_файл{"expect cues = error", 1, "double quotes"},
+        // Tables: malformed in their own terms, or in a command a row makes (named by the row's line).
+        Плохой_файл{"start\ntable\nclick {a}\nrows\nТит.Go\nend", 2, "names its columns"},
+        Плохой_файл{"start\ntable a\nclick {b}\nrows\nТит.Go\nend", 3, "{b} is no column"},
+        Плохой_файл{"start\ntable a b\nclick {a}\nrows\nТит.Go\nend", 5, "one for each column"},
+        Плохой_файл{"start\ntable a\nclick {a}\nrows\nТит.Go\n", 2, "no `end`"},
+        Плохой_файл{"start\ntable a\nclick {a}\nend", 4, "ends with `rows` before its rows"},
+        Плохой_файл{"start\ntable a\nclick {a}\n", 2, "no `rows`"},
+        Плохой_файл{"start\ntable a\nrows\nТит.Go\nend", 3, "block is empty"},
+        Плохой_файл{"start\ntable a\nclick {a}\nrows\nend", 5, "no rows"},
+        Плохой_файл{"start\nrows", 2, "outside a table"},
+        Плохой_файл{"start\ntable a\nclick {a}\nrows\nТит.Go\nТит.Go.caption\nend", 6, "Screen.Control"},
         Плохой_файл{"expect log bytes = \"0d0\"", 1, "hex bytes"},
         Плохой_файл{"expect log count = many", 1, "not a number"},
         Плохой_файл{"expect layout = DE", 1, "RU or EN"},
@@ -348,6 +359,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Сценарий_случай{"Ok", "start\nexpect front = Тит\nclick Тит.Go\nexpect cues = \"go\"\n",
                         Успех, "ok: s.txt (4 commands)"},
+        // A table plays its block once per row, each placeholder the row's word as written.
+        Сценарий_случай{"Table",
+                        "start\ntable кнопка подпись\n  expect Тит.{кнопка}.caption = {подпись}\n  click Тит.{кнопка}\n"
+                        "rows\n  Go \"Go\"\n  Say \"s\"\nend\n",
+                        Успех, "ok: s.txt (5 commands)"},
+        Сценарий_случай{"TableRowFails",
+                        "start\ntable кнопка подпись\nexpect Тит.{кнопка}.caption = {подпись}\nrows\nGo \"Go\"\n"
+                        "Say \"x y\"\nend\n",
+                        Провал, "s.txt:6: expect Тит.Say.caption = \"x y\": expected \"x y\", got \"s\""},
         Сценарий_случай{"BeforeStart",
                         "expect Тит.loaded = false\nexpect Второй.loaded = false\nexpect front = none\nstart\n"
                         "expect Тит.loaded = true\nexpect Второй.loaded = false\n",

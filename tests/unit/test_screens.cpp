@@ -19,7 +19,7 @@ int Место(const формы::Экран& экран, const QString& имя) 
 }
 
 TEST(Экраны, Каждый_экран_строится_и_раскладывается) {
-    for (const auto [ширина, высота] : {std::pair{800, 600}, std::pair{1024, 768}, std::pair{1920, 1080}}) {
+    for (const auto& [ширина, высота] : {std::pair{800, 600}, std::pair{1024, 768}, std::pair{1920, 1080}}) {
         проба::Свежая_программа(ширина, высота);
         const QStringList имена = формы::Приложение::Текущее().Известные();
         for (const QString& имя : имена) {
@@ -84,8 +84,8 @@ TEST(Экраны, Вопросы_согласованы_со_своим_шаб�
             EXPECT_EQ(подписи.size(), 4) << "two answers carry the same caption";
             // The focus passes along the answer row as wrong answers grey themselves: no button of the
             // row may show where it is, or it would point at the right answer.
-            for (const QString& э : {"Отв1", "Отв2", "Отв3", "Отв4", "Не_знаю"})
-                if (в->Найти(э)) EXPECT_FALSE((*в)(э).Рамка_фокуса()) << qPrintable(э) << " draws a focus cue";
+            for (const QString& э : QStringList{"Отв1", "Отв2", "Отв3", "Отв4", "Не_знаю"})
+                if (в->Найти(э)) { EXPECT_FALSE((*в)(э).Рамка_фокуса()) << qPrintable(э) << " draws a focus cue"; }
         }
         // Only the controls of its tab order take the focus, each at its own place in it.
         QSet<int> табы;

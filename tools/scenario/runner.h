@@ -4,6 +4,8 @@
 // The format is described in docs/SCENARIOS.md.
 #pragma once
 
+#include "platform/properties.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -36,14 +38,12 @@ struct Цель {
     QString Запись() const;    // as written in a scenario
 };
 
-enum class Тип_значения { Текст, Число, Цвет, Логическое };
+// The values of properties are those of the forms layer's property table.
+using Тип_значения = формы::Тип_свойства;
 
-struct Значение {
-    Тип_значения тип = Тип_значения::Текст;
-    QString текст;
-    double число = 0;
-    uint32_t цвет = 0;
-    bool логическое = false;
+struct Значение : формы::Значение_свойства {
+    Значение() = default;
+    Значение(const формы::Значение_свойства& з) : формы::Значение_свойства(з) {}
     QString Запись() const;    // as written in a scenario
 };
 

@@ -1,0 +1,122 @@
+// Д6: which elements of a square array a program fragment swaps; the pupil types the option's number.
+#include "sections/demo/tasks.h"
+
+namespace демо {
+
+using namespace шаблоны;
+using формы::Надпись;
+using формы::Рамка;
+
+namespace {
+
+// A label of the statement in its dark blue.
+Описание Текст(const QString& имя, const QString& caption, double left, double top, double ширина, double высота) {
+    return Надпись(имя, caption).В_рамке("Задание").Место(left, top).Размер(ширина, высота).Шрифт_("Arial", 9.75)
+        .Цвет(0x800000);
+}
+
+// An option's label. Its longest texts are wider than the design's 3585 twips gave them: it takes
+// the width of the question above it.
+Описание Метка_ответа(const QString& имя, double top) {
+    return Текст(имя, имя, 2550, top, 6615, 255).Фон(0xC0FFFF).Непрозрачный();
+}
+
+// What an option says: the fragment swaps two rows, two columns, the diagonal with a row or with a
+// column. "C2" is the columns one with two blanks after its number, as two rows of the table have it.
+QString Вариант_ответа(int номер, const QString& вид) {
+    static const QMap<QString, QString> тексты = {
+        {"R", "две строки в таблице"},
+        {"C", "два столбца в таблице"},
+        {"DR", "элементы диагонали и к-той строки таблицы"},
+        {"DC", "элементы диагонали и к-того столбца таблицы"},
+    };
+    const bool два_пробела = вид == "C2";
+    return QString::number(номер) + (два_пробела ? ")  " : ") ") + тексты[два_пробела ? "C" : вид];
+}
+
+// A row of the table: the fragment and the four options from от1 to от4.
+QStringList Ряд(const QString& фрагмент, const QStringList& виды) {
+    QStringList ряд = {фрагмент};
+    for (int i = 0; i < виды.size(); ++i) ряд << Вариант_ответа(i + 1, виды[i]);
+    return ряд;
+}
+
+const QString кСтрока_диагональ = " FOR i = 1 TO n    c = A(i,i)              A(i,i ) = A(k,i)       A(k,i) = c             NEXT i ";
+const QString кСтолбец_диагональ = " FOR i = 1 TO n    c = A(i,i)              A(i,i) = A(i,k)       A(i,k) = c             NEXT i ";
+const QString кДве_строки = " FOR i = 1 TO n    c = A(1,i)              A(1,i) = A(k,i)       A(k,i) = c             NEXT i ";
+const QString кДва_столбца = " FOR i = 1 TO n    c = A(i,1)               A(i,1) = A(i,k)       A(i,k) = c             NEXT i ";
+
+}  // namespace
+
+Задание_номера Д6() {
+    auto з = Демо().Номер(6);
+    з.сообщение = "КакойОтвет";
+    з.подсказка = {};
+    з.таб = {"Ответ", "Результат", "Вопросы", "Повтор"};
+    з.звук_вопросов = {};
+    з.повтор_показывает_список = false;
+    з.раскраска = {{"КакойОтвет.forecolor", "&HFF"}, {"КакойОтвет.fontsize", "11"}, {"Вопросы.backcolor", "&HFFAAAA"},
+                   {"Повтор.backcolor", "&HFFAAAA"}, {"Результат.backcolor", "&HFFAAAA"}};
+    з.ответы = {"от1", "от2", "от3", "от4"};
+    з.красный_неверный = false;
+    з.объяснение1 = з.объяснение2 = "Пояснение";
+    // The option left in view after the right key, and the key, are the drawn place.
+    з.верный = [](const Ход_задания& х) { return х.Место(); };
+    з.элементы = {
+        Поле_ответа_демо(915, 345, "Ввод номера ответа"),
+        Кнопка_ухода_демо("Вопросы", 1572, 435, "Возврат к перечню вопросов по теме"),
+        Кнопка_ухода_демо("Повтор", 1572, 405, "Повторение того же вопроса с другими данными"),
+        Кнопка_ухода_демо("Результат", 2052, 435, "Показ результатов работы"),
+        Сообщение_демо("КакойОтвет", "Какой ответ").Цвет(0x0000FF),
+        Рамка("Задание", "Задание").Размер(9915, 3075).Фон(0xC0FFFF),
+        Текст("Label42", "Д6. Дан фрагмент программы, обрабатывающей двумерный массив А размером nxn", 600, 210, 9075, 315).По_центру(),
+        Надпись("зад2", {}).В_рамке("Задание").Место(330, 510).Размер(1725, 1455).Шрифт_("Arial", 9.75).Цвет(0xFFFFFF)
+            .Фон(0xC00000).Непрозрачный().Рамочка().Перенос(),
+        Текст("Label7", "  Представим массив в виде квадратной таблицы, в которой для элемента массива A[i,j] величина i является номером строки, а величина j - номером столбца, в котором расположен элемент.Тогда данный фрагмент программы меняет местами: ", 2640, 570, 6615, 1005).Перенос(),
+        Метка_ответа("от1", 1590),
+        Метка_ответа("от2", 1860),
+        Метка_ответа("от3", 2130),
+        Метка_ответа("от4", 2400),
+        Текст("Label8", "Наберите  номер ответа ", 1800, 2700, 7155, 255).По_центру(),
+        Рамка("Пояснение", " Пояснение").Размер(9945, 1335).Фон(0xC0FFFF).Скрыт(),
+        Надпись("Label5", "  A(i,i) - это элементы диагонали: номер строки равен номеру столбца. Если к не изменяется (например,   к = 1), а i меняется в цикле, то A(k,i)  - элементы к-той строки, а  A(i,k) - элементы к-того столбца. с здесь является вспомогательной переменной, необходимой для обмена местами элементов.").В_рамке("Пояснение").Место(150, 240).Размер(9675, 975).Шрифт_("Arial", 9.75)
+            .Цвет(0xC00000).Перенос(),
+        Надпись("Label6", "4").Шрифт_("Arial", 9.75).Цвет(0xC00000).Авторазмер(),
+    };
+    // A row per fragment and place of the right option. Variant 3 (two rows) had its option at
+    // place 2 accepted by "3", and at places 3 and 4 the two rows stood at place 1: each is mended
+    // so that the two rows stand at the drawn place.
+    з.варианты = {{"зад2", "от1", "от2", "от3", "от4"}, {
+        Ряд(кСтрока_диагональ, {"DR", "R", "C", "DC"}),
+        Ряд(кСтрока_диагональ, {"C", "DR", "R", "DC"}),
+        Ряд(кСтрока_диагональ, {"R", "C2", "DR", "DC"}),
+        Ряд(кСтрока_диагональ, {"C", "DC", "R", "DR"}),
+        Ряд(кСтолбец_диагональ, {"DC", "R", "DR", "C"}),
+        Ряд(кСтолбец_диагональ, {"DR", "DC", "R", "C"}),
+        Ряд(кСтолбец_диагональ, {"DR", "C2", "DC", "R"}),
+        Ряд(кСтолбец_диагональ, {"C", "DR", "R", "DC"}),
+        Ряд(кДве_строки, {"R", "C", "DR", "DC"}),
+        Ряд(кДве_строки, {"DR", "R", "C", "DC"}),
+        Ряд(кДве_строки, {"DR", "C", "R", "DC"}),
+        Ряд(кДве_строки, {"C", "DC", "DR", "R"}),
+        Ряд(кДва_столбца, {"C", "R", "DR", "DC"}),
+        Ряд(кДва_столбца, {"DR", "C", "R", "DC"}),
+        Ряд(кДва_столбца, {"DR", "R", "C", "DC"}),
+        Ряд(кДва_столбца, {"DR", "DC", "R", "C"}),
+    }, true};
+    // The window is narrower than a wide display: the statement is centred on the narrower of the
+    // two, so that it stays inside the window. On a display smaller than the window the answer box
+    // and the leaving buttons stay on the display.
+    з.раскладка = {
+        {"Задание", "max(0, (min(SW, W)-w)/2)", "SH*0.02"},
+        {"Ответ", "max(0, min((W-w)/2, SW-w-30))", "Задание.bottom + 200"},
+        {"КакойОтвет", "max(0, min((W-w)/2, SW-w-30))", "Ответ.bottom + 200"},
+        {"Пояснение", "max(0, min((W-w)/2, SW-w-30))", "КакойОтвет.bottom + 200"},
+        {"Вопросы", "max(0, min((W-Результат.width)*0.2, SW-w-30))", "min(H*0.92, SH-h-30)"},
+        {"Повтор", "max(0, min((W-w)*0.5, SW-w-30))", "min(H*0.92, SH-h-30)"},
+        {"Результат", "max(0, min((W-w)*0.8, SW-w-30))", "min(H*0.92, SH-h-30)"},
+    };
+    return з;
+}
+
+}  // namespace демо
