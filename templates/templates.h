@@ -221,11 +221,13 @@ protected:
     void Засчитать(Момент момент);
     void Верно_общее(Элемент& нажатая);   // the counts of a right answer and its hook
     void Неверно_общее();                 // the count, the cue and the explanation
-    void Сообщить(const QString& текст);
+    void Сообщить(const QString& текст);   // shown in Какой_ответ
+    void К_далее();                         // the focus to "Далее", once the right answer shows it
 
 private:
     void Загрузка();
     void Настроить();
+    void Укрыть_первое_объяснение();
     void Вопросы();
     void Далее();
     void Результат();

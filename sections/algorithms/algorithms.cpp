@@ -46,6 +46,7 @@ QString Через_пробелы(const std::vector<std::pair<QString, int>>& ч
         .Цвет(0xFFFFFF)
         .Фон(0xC00000)
         .Непрозрачный()
+        .Поля_надписи(2)
         .Перенос();
 }
 

@@ -2,6 +2,8 @@
 // framed letter table.
 #include "sections/infotech/infotech.h"
 
+#include <algorithm>
+
 namespace инфотех {
 
 using namespace шаблоны;
@@ -57,6 +59,16 @@ std::vector<Описание> Таблица_букв() {
         {"ОК", "W*0.7", "Ответ.top"},
         {"Какой_ответ", "(W-w)/2", "Ответ.bottom + 150"},
         {"Объяснения", "(W-w)/2", "H*0.6"},
+    };
+    // On a display too short for the letter table, the answer row and the message above 0.6·H
+    // (below 600 pixels), the explanations go down below the message, so they do not cover the
+    // answer box and ОК.
+    в.после_загрузки = [](Экран_вопроса& э) {
+        const Элемент& сообщение = э("Какой_ответ");
+        for (const char* имя : {"Label1", "Label2"}) {
+            Элемент& объяснение = э(имя);
+            объяснение.SetTop(std::max(объяснение.Top(), сообщение.Top() + сообщение.Height()));
+        }
     };
     return в;
 }

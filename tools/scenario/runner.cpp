@@ -22,6 +22,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <exception>
@@ -67,8 +68,22 @@ bool Разбить_на_слова(const QString& строка, std::vector<С�
                     else if (e == u'r') слово.текст += u'\r';
                     else if (e == u'n') слово.текст += u'\n';
                     else if (e == u't') слово.текст += u'\t';
-                    else {
-                        ошибка = QStringLiteral("unknown escape \\%1 (only \\\" \\\\ \\r \\n \\t)").arg(e);
+                    else if (e == u'x') {
+                        // \xHH: a character below 0x100 by its code, for control characters.
+                        auto шестн = [&](qsizetype j) {
+                            return j < n && строка[j] < u'\x80' && std::isxdigit(строка[j].toLatin1());
+                        };
+                        bool ok = шестн(i + 2) && шестн(i + 3);
+                        const int код = ok ? строка.mid(i + 2, 2).toInt(&ok, 16) : 0;
+                        if (!ok) {
+                            ошибка = QStringLiteral("\\x takes two hex digits");
+                            return false;
+                        }
+                        слово.текст += QChar(char16_t(код));
+                        i += 4;
+                        continue;
+                    } else {
+                        ошибка = QStringLiteral("unknown escape \\%1 (only \\\" \\\\ \\r \\n \\t \\xHH)").arg(e);
                         return false;
                     }
                     i += 2;
@@ -108,6 +123,7 @@ QString В_кавычках(const QString& текст) {
         else if (c == u'\r') r += QStringLiteral("\\r");
         else if (c == u'\n') r += QStringLiteral("\\n");
         else if (c == u'\t') r += QStringLiteral("\\t");
+        else if (c < u' ' || c == u'\x7F') r += QStringLiteral("\\x%1").arg(int(c.unicode()), 2, 16, QLatin1Char('0'));
         else r += c;
     }
     return r + u'"';
@@ -229,6 +245,19 @@ QString Перечень(std::span<const С> таблица) {
     QStringList имена;
     for (const С& с : таблица) имена << QLatin1String(с.имя);
     return имена.join(u' ');
+}
+
+// A quoted text of hex digits as bytes; blanks are ignored, case does not matter.
+bool Байты_из_hex(const Слово& слово, QByteArray& байты, QString& ошибка) {
+    QString hex = слово.текст;
+    hex.remove(u' ');
+    hex = hex.toLower();
+    байты = QByteArray::fromHex(hex.toLatin1());
+    if (hex.size() % 2 != 0 || байты.toHex() != hex.toLatin1()) {
+        ошибка = QStringLiteral("%1 is not hex bytes").arg(В_кавычках(слово.текст));
+        return false;
+    }
+    return true;
 }
 
 Значение Текстом(const QString& s) { return формы::Значение_свойства::Текстом(s); }
@@ -620,15 +649,9 @@ bool Разобрать_ожидание(const std::vector<Слово>& слов
                 ошибка = QStringLiteral("one hex text in double quotes after \"=\" expected");
                 return false;
             }
-            QString hex = слова[3].текст;
-            hex.remove(u' ');
-            hex = hex.toLower();
-            const QByteArray байты = QByteArray::fromHex(hex.toLatin1());
-            if (hex.size() % 2 != 0 || байты.toHex() != hex.toLatin1()) {
-                ошибка = QStringLiteral("%1 is not hex bytes").arg(В_кавычках(слова[3].текст));
-                return false;
-            }
-            к.значение = Текстом(hex);
+            QByteArray байты;
+            if (!Байты_из_hex(слова[3], байты, ошибка)) return false;
+            к.значение = Текстом(QString::fromLatin1(байты.toHex()));
             return true;
         }
         к.проверка = журнал ? Проверка::Журнал : Проверка::Печать;
@@ -820,7 +843,11 @@ bool Разобрать_команду(const std::vector<Слово>& слова
             к.байтов = слова[2].текст.toLongLong(&ok);
             if (ok && к.байтов >= 0) return true;
         }
-        ошибка = QStringLiteral("log fail | log full N | log ok");
+        if (слова.size() == 3 && Слово_есть(слова, 1, "holds") && слова[2].в_кавычках) {
+            к.действие = Действие::Журнал_содержит;
+            return Байты_из_hex(слова[2], к.байты, ошибка);
+        }
+        ошибка = QStringLiteral("log fail | log full N | log ok | log holds \"hex\"");
         return false;
     }
     if (глагол == QLatin1String("printer") || глагол == QLatin1String("pdf")) {
@@ -1333,6 +1360,13 @@ private:
         case Действие::Журнал_отказ: сбой_журнала_ = {Сбой_диска::Вид::Сразу, 0, EIO}; return {};
         case Действие::Журнал_норма: сбой_журнала_ = {}; return {};
         case Действие::Журнал_полон: сбой_журнала_ = {Сбой_диска::Вид::После, к.байтов, ENOSPC}; return {};
+        case Действие::Журнал_содержит: {
+            // The file as an earlier program left it, on the real disk.
+            QFile журнал(путь_журнала_);
+            if (!журнал.open(QIODevice::WriteOnly | QIODevice::Truncate) || журнал.write(к.байты) != к.байты.size())
+                return Ошибка(QStringLiteral("cannot write the log file %1").arg(путь_журнала_));
+            return {};
+        }
         case Действие::Принтер_отказ: принтер_->вид = Принтер_прогона::Вид::Отказ; return {};
         case Действие::PDF_отказ: принтер_->вид = Принтер_прогона::Вид::PDF_отказ; return {};
         case Действие::Принтер_норма: принтер_->вид = Принтер_прогона::Вид::Есть; return {};
