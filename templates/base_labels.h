@@ -22,7 +22,8 @@ std::vector<формы::Описание> Индексы_в_пропусках(c
 
 // Where the statement draws the start of its n-th gap (0-based), relative to the statement's own
 // top left corner: x at the end of the text before it, y the top of its line. For tests and for
-// screens that place something else there.
+// screens that place something else there. A statement drawn on whole pixels (`По_пикселям`) is
+// measured so.
 struct Место_пропуска {
     double x = 0, y = 0;
     double ширина = 0;        // of the blanks, as drawn

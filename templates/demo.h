@@ -229,6 +229,9 @@ struct Задание_ввода : Задание {
     std::function<QString(const Ход_задания&)> объяснение_по_варианту;
     // The expected number of the number readings: Ожидаемый_ответ read as a number, or this.
     std::function<double(const Экран_задания&)> ожидаемое_число;
+    // Further answers the drawn variant takes as right besides Ожидаемый_ответ, judged in the task's
+    // way (a calculator task whose goal two programs reach); none by default.
+    std::function<QStringList(const Ход_задания&)> также_верные;
 };
 
 // Экран_демо_номера: one key "1"–"4" typed into Ответ, judged as it is typed.
