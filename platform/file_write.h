@@ -15,6 +15,13 @@ int Записать_целиком(int файл, const char* данные, qsiz
 // fsync(2) that lets a file system without it pass. Returns 0 or the errno.
 int Сбросить_на_диск(int файл);
 
+// Makes the folder and every folder above it that is missing. Returns 0, or the errno of the
+// first that could not be made (ENOTDIR where a file stands in the way).
+int Создать_папки(const QString& путь);
+
+// The reason given when a missing folder could not be made, naming it.
+QString Папку_не_создать(const QString& папка, int код);
+
 // The cause of a failed file operation, in words a pupil or teacher understands.
 QString Причина_отказа(int код);
 

@@ -118,6 +118,8 @@ struct Описание {
     bool заливка = false;     // shape filled with its back colour
     bool рамка_фокуса = true; // a button draws the dotted focus rectangle while it holds the focus
     bool по_пикселям = false; // a label's glyphs on whole pixels, as Windows places them
+    int поля = -1;            // a label's text kept this many pixels off its left and right edges; -1: a
+                              // bordered label's inset, none for a label without a border
 
     Описание& Имя(const QString& v, int i = -1) { имя = v; индекс = i; return *this; }
     Описание& Текст(const QString& v) { текст = v; return *this; }
@@ -150,6 +152,8 @@ struct Описание {
     // for a caption whose gaps of blanks other controls fill (a sign, a red word), which must land
     // where the design placed them.
     Описание& По_пикселям(bool v = true) { по_пикселям = v; return *this; }
+    // A label's text kept off its side edges as a bordered label's is (a block of colour).
+    Описание& Поля_надписи(int пикселей) { поля = пикселей; return *this; }
 };
 // Starting points with the toolkit's defaults for each kind.
 Описание Кнопка(const QString& имя, const QString& caption);
@@ -218,8 +222,17 @@ public:
     bool WordWrap() const { return wordwrap_; }
     Выравнивание Alignment() const { return align_; }
 
-    bool border_есть() const { return border_; }
-    bool Растянуть() const { return stretch_; }
+    bool BorderStyle() const { return border_; }   // a fixed single border
+    // How far a label's text stands off its left and right edges, in pixels, where its lines leave
+    // room: a bordered label's stands inside its border with a pixel clear of it, so that no letter
+    // touches the line.
+    int Поля_надписи() const { return вид_ != Вид::Надпись ? 0 : поля_ >= 0 ? поля_ : border_ ? 2 : 0; }
+    bool Stretch() const { return stretch_; }
+    // A picture that another one, in front of it in the same container, may cover whole (the second
+    // card of a pair over the first): while that one is shown over all of it, it is not drawn, so
+    // that nothing of it (an antialiased corner) shows through the other's transparent corners.
+    void Укрывается(const Элемент* передний) { передний_ = передний; }
+    bool Укрыт() const;
     int Толщина() const { return толщина_; }
     Форма_фигуры Форма() const { return форма_; }
     bool Залита() const { return заливка_; }
@@ -299,6 +312,7 @@ private:
     bool opaque_;
     Шрифт шрифт_;
     bool autosize_, wordwrap_, border_;
+    int поля_;
     Выравнивание align_;
     std::shared_ptr<Изображение> рисунок_;
     bool stretch_;
@@ -307,6 +321,7 @@ private:
     bool заливка_;
     bool рамка_фокуса_;
     bool по_пикселям_;
+    const Элемент* передний_ = nullptr;
     QPointer<QWidget> виджет_;
     mutable std::unique_ptr<Строки_рисунка> строки_;  // made when first drawn or measured
 };

@@ -67,8 +67,10 @@ void Рельеф(QPainter& p, const QRect& r, bool нажата) {
 
 // Lines laid out before (with their widths, a long text's shaped), one under another from the top
 // of `r`, or centred in it.
+// `поля`: a left or right aligned line stands that far off its edge where the line leaves room
+// (the lines keep the breaks of the whole width; a centred line is off both edges already).
 void Текст_строками(QPainter& p, const QRectF& r, const Элемент::Строки_рисунка& с, Выравнивание в,
-                    bool по_вертикали_центр, bool доступен, const QColor& цвет) {
+                    bool по_вертикали_центр, bool доступен, const QColor& цвет, double поля = 0) {
     p.setFont(с.шрифт);
     const QFontMetricsF fm(с.шрифт);
     const double lh = fm.height();
@@ -77,10 +79,11 @@ void Текст_строками(QPainter& p, const QRectF& r, const Элеме�
     for (std::size_t i = 0; i < std::size_t(с.строки.size()); ++i) {
         // A label draws only whole lines: a line that would be cut through is left out.
         if (!по_вертикали_центр && y > r.top() && y + lh > r.bottom() + 1) break;
-        double x = r.left();
-        const double w = в == Выравнивание::Слева ? 0 : с.ширины[i];
+        const double w = в == Выравнивание::Слева && поля == 0 ? 0 : с.ширины[i];
+        const double отступ = std::clamp(r.width() - w, 0.0, поля);
+        double x = r.left() + отступ;
         if (в == Выравнивание::По_центру) x = r.left() + (r.width() - w) / 2;
-        else if (в == Выравнивание::Справа) x = r.right() - w;
+        else if (в == Выравнивание::Справа) x = r.right() - w - отступ;
         const auto нарисовать = [&](QPointF место) {
             if (i < с.готовые.size()) p.drawStaticText(место, с.готовые[i]);
             else p.drawText(место + QPointF(0, fm.ascent()), с.строки[int(i)]);
@@ -167,13 +170,15 @@ protected:
         }
         case Вид::Надпись: {
             if (э_.Opaque()) p.fillRect(r, В_цвет(э_.BackColor()));
-            if (э_.border_есть()) Контур(p, r, Qt::black);
+            if (э_.BorderStyle()) Контур(p, r, Qt::black);
             p.setClipRect(r);
-            Текст_строками(p, QRectF(r), э_.Строки_для_рисования(э_.Alignment() != Выравнивание::Слева), э_.Alignment(),
-                           false, доступен, В_цвет(э_.ForeColor()));
+            const int поля = э_.Поля_надписи();
+            Текст_строками(p, QRectF(r), э_.Строки_для_рисования(поля > 0 || э_.Alignment() != Выравнивание::Слева),
+                           э_.Alignment(), false, доступен, В_цвет(э_.ForeColor()), поля);
             break;
         }
         case Вид::Рисунок: {
+            if (э_.Укрыт()) break;
             // A picture at its natural size fills its control, which has that size in whole
             // pixels: its edges then fall on pixel edges and stay crisp.
             // A file's picture is kept drawn, and one drawn by code while its screen is in front.
@@ -181,12 +186,12 @@ protected:
                 if (к->Хранить_растр() || держать_) p.drawPixmap(0, 0, Растр(к, r.size()));
                 else к->Нарисовать(p, QRectF(r));
             }
-            if (э_.border_есть()) Контур(p, r, Qt::black);
+            if (э_.BorderStyle()) Контур(p, r, Qt::black);
             break;
         }
         case Вид::Рамка: {
             p.fillRect(r, В_цвет(э_.BackColor()));
-            if (э_.border_есть()) {
+            if (э_.BorderStyle()) {
                 const Элемент::Строки_рисунка& с = э_.Строки_для_рисования();
                 const QFontMetricsF fm(с.шрифт);
                 const int верх = э_.Caption().isEmpty() ? 0 : int(fm.height() / 2);
@@ -266,7 +271,11 @@ private:
     std::unique_ptr<Хранимый_растр> растр_;
 };
 
-// A text box holds only what the code page has: whatever else comes in (pasted, set) is dropped.
+// A text box holds only what the code page has, and no control character or DEL: whatever else
+// comes in (pasted, set) is dropped, but a character that spaces text (a line break, CR LF as one,
+// a tab, a vertical tab, a form feed) becomes a blank, so that words pasted from elsewhere stay
+// apart. Control characters would otherwise reach the teacher's log, where they break the line or
+// end the file for its readers (a form feed, the DOS end of file) or drive a terminal (escape).
 class Только_1251 : public QValidator {
 public:
     using QValidator::QValidator;
@@ -274,7 +283,14 @@ public:
         QString годный;
         годный.reserve(текст.size());
         for (int i = 0; i < текст.size(); ++i) {
-            if (Код_1251(текст[i]) >= 0) годный += текст[i];
+            const QChar c = текст[i];
+            const bool пропуск = c == u'\t' || c == u'\n' || c == u'\v' || c == u'\f' || c == u'\r';
+            if (c == u'\r' && i + 1 < текст.size() && текст[i + 1] == u'\n') {
+                if (i < позиция) --позиция;   // the LF of CR LF goes with its CR
+                continue;
+            }
+            if (пропуск) годный += u' ';
+            else if (c >= u' ' && c != u'\x7F' && Код_1251(c) >= 0) годный += c;
             else if (i < позиция) --позиция;
         }
         текст = годный;

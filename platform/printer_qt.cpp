@@ -86,11 +86,6 @@ public:
         if (путь_папки.isEmpty()) путь_папки = qEnvironmentVariable("ORTIVEL_PDF_DIR");
         if (путь_папки.isEmpty()) путь_папки = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         if (путь_папки.isEmpty()) путь_папки = QDir::homePath() + QStringLiteral("/Documents");
-        const QString показ_папки = QDir::toNativeSeparators(путь_папки);
-        if (!QDir().mkpath(путь_папки))
-            return {false, QStringLiteral("%1, а сохранить результаты в папку «%2» не удалось.")
-                               .arg(почему_, показ_папки)};
-
         const QDateTime момент = Службы().часы ? Службы().часы->Сейчас() : QDateTime::currentDateTime();
         const QString путь = Свободное_имя(
             QDir(путь_папки),
@@ -100,6 +95,8 @@ public:
             return Итог_печати{false, QStringLiteral("%1, а сохранить результаты в файл «%2» не удалось: %3.")
                                           .arg(почему_, показ, причина)};
         };
+
+        if (const int код = Создать_папки(путь_папки)) return неудача(Папку_не_создать(путь_папки, код));
 
         QByteArray pdf;
         if (!Составить(строки, pdf)) return неудача(QStringLiteral("страницу не удалось составить"));

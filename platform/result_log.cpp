@@ -9,7 +9,6 @@
 
 #include <cerrno>
 #include <csignal>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -36,8 +35,53 @@ QString Причина_отказа(int код) {
     case EIO: return QStringLiteral("ошибка ввода-вывода");
     case ENXIO:
     case ENODEV: return QStringLiteral("по этому пути находится не файл, а канал или устройство");
-    default: return QString::fromLocal8Bit(std::strerror(код));
+    case ELOOP: return QStringLiteral("символические ссылки на этом пути замыкаются в круг");
+    case EMLINK: return QStringLiteral("в папке слишком много вложенных папок");
+    case ETXTBSY:
+    case EBUSY: return QStringLiteral("файл занят другой программой");
+    case EMFILE:
+    case ENFILE: return QStringLiteral("открыто слишком много файлов");
+    case ENOMEM: return QStringLiteral("не хватает памяти");
+    case EAGAIN: return QStringLiteral("файл временно недоступен");
+    case EINTR: return QStringLiteral("запись прервана");
+    case EEXIST: return QStringLiteral("файл с таким именем уже есть");
+    case EINVAL:
+    case EOVERFLOW: return QStringLiteral("файловая система не принимает такой файл");
+    case EPIPE: return QStringLiteral("канал, в который шла запись, закрыт");
+#ifdef ESTALE
+    case ESTALE: return QStringLiteral("сетевой диск больше не доступен");
+#endif
+#ifdef ETIMEDOUT
+    case ETIMEDOUT: return QStringLiteral("сетевой диск не отвечает");
+#endif
+#ifdef ENOTCONN
+    case ENOTCONN: return QStringLiteral("сетевой диск отключён");
+#endif
+    // Anything else is told in Russian too, with the system's number for whoever looks into it.
+    default: return QStringLiteral("непредвиденная ошибка системы (код %1)").arg(код);
     }
+}
+
+int Создать_папки(const QString& путь) {
+    const QByteArray имя = QFile::encodeName(QDir::cleanPath(QFileInfo(путь).absoluteFilePath()));
+    // Each folder of the path from the root down; one that is there already must be a folder.
+    for (qsizetype конец = 1; конец <= имя.size(); ++конец) {
+        if (конец < имя.size() && имя[конец] != '/') continue;
+        const QByteArray часть = имя.left(конец);
+        if (::mkdir(часть.constData(), 0755) == 0) continue;
+        const int ошибка = errno;
+        struct stat сведения {};
+        if (::stat(часть.constData(), &сведения) == 0) {
+            if (S_ISDIR(сведения.st_mode)) continue;
+            return ENOTDIR;
+        }
+        return ошибка == EEXIST ? errno : ошибка;
+    }
+    return 0;
+}
+
+QString Папку_не_создать(const QString& папка, int код) {
+    return QStringLiteral("не удалось создать папку «%1»: %2").arg(QDir::toNativeSeparators(папка), Причина_отказа(код));
 }
 
 int Записать_целиком(int файл, const char* данные, qsizetype размер, const Запись_в_файл& записать) {
@@ -74,8 +118,7 @@ public:
 
     QString Дописать(const QByteArray& строка) override {
         const QString папка = QFileInfo(путь_).absolutePath();
-        if (!QDir().mkpath(папка))
-            return Отказ(QStringLiteral("не удалось создать папку «%1»").arg(QDir::toNativeSeparators(папка)));
+        if (const int код = Создать_папки(папка)) return Отказ(Папку_не_создать(папка, код));
 
         // Only a regular file takes the line: a FIFO would hold the screen until someone read
         // it, a device would swallow the line. The check comes before the open (which must not
@@ -84,15 +127,21 @@ public:
         struct stat сведения {};
         if (::stat(имя.constData(), &сведения) == 0 && !S_ISREG(сведения.st_mode) && !S_ISDIR(сведения.st_mode))
             return Отказ(Причина_отказа(ENXIO));
-        const int файл = ::open(имя.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0644);
+        // Opened for reading too where the file allows it, to see how it ends.
+        constexpr int как = O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
+        int файл = ::open(имя.constData(), O_RDWR | как, 0644);
+        if (файл < 0 && errno == EACCES) файл = ::open(имя.constData(), O_WRONLY | как, 0644);
         if (файл < 0) return Отказ(Причина_отказа(errno));
         if (::fstat(файл, &сведения) != 0 || !S_ISREG(сведения.st_mode)) {
             ::close(файл);
             return Отказ(Причина_отказа(ENXIO));
         }
 
+        // A last line left without its CR LF (by a crash, a power cut, an older program) is ended
+        // first, so the new line does not glue onto it; the torn line itself stays as it was.
         const off_t было = сведения.st_size;
-        int код = Записать_целиком(файл, строка.constData(), строка.size(), записать_);
+        const QByteArray запись = строка.isEmpty() ? строка : Конец_оборванной(файл, было) + строка;
+        int код = Записать_целиком(файл, запись.constData(), запись.size(), записать_);
         if (код == 0) код = Сбросить_на_диск(файл);
         if (код != 0) {
             // Whatever part of the line went in is cut off again, so the next line does not glue on.
@@ -111,6 +160,18 @@ public:
     }
 
 private:
+    // What ends the last line of a file of `размер` bytes: nothing when the file is empty or ends
+    // with CR LF, LF after a lone CR, else CR LF. A file that cannot be read is taken as whole.
+    static QByteArray Конец_оборванной(int файл, off_t размер) {
+        if (размер <= 0) return {};
+        char конец[2] = {};
+        const off_t с = размер >= 2 ? размер - 2 : 0;
+        const ssize_t прочитано = ::pread(файл, конец, size_t(размер - с), с);
+        if (прочитано != размер - с) return {};
+        if (прочитано == 2 && конец[0] == '\r' && конец[1] == '\n') return {};
+        return конец[прочитано - 1] == '\r' ? QByteArray("\n") : QByteArray("\r\n");
+    }
+
     QString Отказ(const QString& причина) const {
         return QStringLiteral("Не удалось записать результаты в файл «%1»: %2.").arg(имя_, причина);
     }

@@ -167,6 +167,12 @@ bool Пустая(const Строка_текста& строка) {
             ф.setForeground(цвет);
             if (кусок.жирный) ф.setFontWeight(QFont::Bold);
             if (кусок.подчёркнутый) ф.setFontUnderline(true);
+            // An index is drawn fully hinted, on whole pixels: at its small size a stem laid
+            // between two pixels comes out as a pale smear ("2^I" read as "2'").
+            if (кусок.сдвиг != 0) {
+                ф.setFontHintingPreference(QFont::PreferFullHinting);
+                ф.setFontWeight(QFont::Bold);
+            }
             if (кусок.сдвиг > 0) {
                 ф.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
                 верхние.emplace_back(от, до);
@@ -286,9 +292,9 @@ struct Таблица_при {
                     Разложить_строки(клетка, r == 0 ? жирный : шрифт, цвет, 1e6, Qt::AlignLeft, QTextOption::NoWrap));
         }
         // Cells with room around their text; where the table is too wide so, tighter cells
-        // before a smaller size.
+        // before a smaller size, their text still clear of the grid lines.
         т.Размеры(std::ceil(em * 0.5), std::ceil(em * 0.15), метрики.lineSpacing());
-        if (т.ширина > W + 0.01) т.Размеры(std::max(2.0, std::ceil(em * 0.22)), std::ceil(em * 0.15), метрики.lineSpacing());
+        if (т.ширина > W + 0.01) т.Размеры(std::max(3.0, std::ceil(em * 0.3)), std::ceil(em * 0.15), метрики.lineSpacing());
         if (т.ширина > W + 0.01) р.шире = true;
         р.ширина = std::max(р.ширина, т.ширина);
         if (растянуть_ряды) {
@@ -447,12 +453,17 @@ public:
         for (const auto& [r, раскладка] : кэш_)
             if (r == размер) return раскладка;
         const QSizeF естественный(ширина_ / Твипов_в_пикселе, высота_ / Твипов_в_пикселе);
+        // A control of the stored size has it rounded to whole pixels: within a pixel of it the
+        // card is laid out as at its stored size, so that its text is not drawn a size smaller
+        // than that of a card a fraction of a pixel larger.
+        const bool свой_размер = std::abs(размер.width() - естественный.width()) < 1 &&
+                                 std::abs(размер.height() - естественный.height()) < 1;
         std::shared_ptr<const Раскладка> раскладка;
-        if (естественный_кегль_ < 0 || размер == естественный) {
+        if (естественный_кегль_ < 0 || свой_размер) {
             auto своя = std::make_shared<const Раскладка>(Подобрать(содержимое_, оформление_, естественный, естественный,
                                                                      оформление_.кегль, оформление_.наибольший_кегль));
             естественный_кегль_ = своя->кегль > 0 ? своя->кегль : оформление_.кегль;
-            if (размер == естественный) раскладка = std::move(своя);
+            if (свой_размер) раскладка = std::move(своя);
         }
         if (!раскладка)
             раскладка = std::make_shared<const Раскладка>(

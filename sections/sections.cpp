@@ -13,7 +13,7 @@ std::vector<формы::Шрифт> Шрифты_экранов() {
     std::vector<формы::Шрифт> шрифты;
     for (const bool жирный : {false, true})
         for (const double кегль : {8.25, 9.0, 9.75, 10.5, 11.25, 12.0}) шрифты.push_back({"Arial", кегль, жирный});
-    for (const double кегль : {13.5, 14.0, 16.5}) шрифты.push_back({"Arial", кегль});
+    for (const double кегль : {13.5, 14.0, 16.5, 18.0}) шрифты.push_back({"Arial", кегль});
     return шрифты;
 }
 

@@ -5,6 +5,8 @@
 #include "shell/screens.h"
 #include "shell/shell.h"
 
+#include <algorithm>
+
 namespace shell {
 
 using namespace формы;
@@ -97,6 +99,13 @@ public:
             Элемент& знаки = (*this)(QStringLiteral("Image1"));
             знаки.SetLeft((W - знаки.Width()) * 0.5);
             знаки.SetTop(текст.Top() + текст.Height());
+            // "В начало" is the screen's only way out: on a display too short for the text, the
+            // picture and the button one under the other (below 634 pixels), the picture is lifted
+            // to end where the button starts, and the text ends where the picture starts.
+            if (знаки.Top() + знаки.Height() > в_начало.Top()) {
+                знаки.SetTop(в_начало.Top() - знаки.Height());
+                текст.SetHeight(std::max(0.0, знаки.Top() - текст.Top()));
+            }
         };
 
         (*this)(QStringLiteral("Command1")).Click = [] {

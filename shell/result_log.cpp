@@ -25,10 +25,12 @@ QByteArray Строка_журнала(const QDateTime& момент, const QStr
     QString строка = Начало_строки(момент, фамилия, вопросов, верных) +
                      QStringLiteral(", правильные ответы: ") + верные +
                      QStringLiteral(", неправильные ответы: ") + неверные;
-    // One run is one line of the teacher's file: a line break pasted into the surname box would
-    // split it, so it is written as a blank.
+    // One run is one line of the teacher's file, and the file holds only what a teacher can read:
+    // a control character (a line break, a form feed, the DOS end of file, an escape, delete) that
+    // reached the surname would split the line or stop its readers, so it is written as a blank.
+    // The line's own CR LF is the only one the file gets.
     for (QChar& c : строка)
-        if (c == u'\r' || c == u'\n') c = u' ';
+        if (c < u' ' || c == u'\x7F') c = u' ';
     return формы::В_1251(строка) + QByteArray("\r\n");
 }
 

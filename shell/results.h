@@ -26,6 +26,9 @@ void Правило_оценки(float доля, const Строки_оценки
 // Доля_верных = Кол_верных / Кол_вопросов, then the mark rule with the buttons' lines.
 void Оценка_кнопки(const Строки_оценки& строки = Строки_кнопок());
 
+// Whether the result screen is in front.
+bool Итоги_впереди();
+
 // The result screen shown alone (its own Activate fills and marks it).
 void Показать_результат();
 

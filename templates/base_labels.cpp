@@ -37,6 +37,8 @@ std::vector<std::pair<qsizetype, qsizetype>> Пропуски(const QString& т�
     const auto [начало, длина] = пропуски[size_t(номер)];
     // Each drawn line is a piece of the caption; the blanks where a line breaks are swallowed.
     const QStringList строки = формы::Строки_надписи(строка.текст, шрифт, строка.ширина, строка.перенос);
+    // Measured as the statement draws: its glyphs on whole pixels where it asks for that.
+    auto ширина = [&](const QString& т) { return формы::Ширина_текста(т, шрифт, строка.по_пикселям); };
     qsizetype позиция = 0;
     for (qsizetype i = 0; i < строки.size(); ++i) {
         const QString& линия = строки[i];
@@ -44,12 +46,12 @@ std::vector<std::pair<qsizetype, qsizetype>> Пропуски(const QString& т�
         if (от < 0) break;
         const qsizetype до = от + линия.size();
         if (начало >= от && начало <= до) {
-            const double ширина_линии = формы::Ширина_текста(линия, шрифт);
+            const double ширина_линии = ширина(линия);
             double сдвиг = 0;
             if (строка.выравнивание == формы::Выравнивание::По_центру) сдвиг = (строка.ширина - ширина_линии) / 2;
             else if (строка.выравнивание == формы::Выравнивание::Справа) сдвиг = строка.ширина - ширина_линии;
-            м.x = сдвиг + формы::Ширина_текста(линия.left(начало - от), шрифт);
-            м.ширина = формы::Ширина_текста(линия.mid(начало - от, длина), шрифт);
+            м.x = сдвиг + ширина(линия.left(начало - от));
+            м.ширина = ширина(линия.mid(начало - от, длина));
             м.y = double(i) * м.высота_строки;
             м.найден = true;
             return м;
@@ -57,6 +59,22 @@ std::vector<std::pair<qsizetype, qsizetype>> Пропуски(const QString& т�
         позиция = до;
     }
     return м;
+}
+
+формы::Описание В_пропуске(const формы::Описание& строка, int номер, формы::Описание метка, double сдвиг) {
+    const Место_пропуска м = Пропуск(строка, номер);
+    // One blank of the gap stays before the label, so it never touches the word before it.
+    const double отступ = формы::Ширина_текста(QStringLiteral(" "), строка.шрифт, строка.по_пикселям);
+    if (м.найден) метка.Место(строка.слева + м.x + отступ, строка.сверху + м.y + сдвиг).В_рамке(строка.в_рамке);
+    return метка;
+}
+
+формы::Описание В_конце(const формы::Описание& строка, формы::Описание метка) {
+    // Two more blanks make the end a gap of its own, the text's last.
+    формы::Описание с_концом = строка;
+    с_концом.текст += QStringLiteral("  ");
+    const auto пропуски = Пропуски(с_концом.текст);
+    return В_пропуске(с_концом, int(пропуски.size()) - 1, std::move(метка));
 }
 
 std::vector<формы::Описание> Индексы_в_пропусках(const формы::Описание& строка, std::vector<формы::Описание> индексы) {

@@ -22,7 +22,8 @@ std::vector<формы::Описание> Индексы_в_пропусках(c
 
 // Where the statement draws the start of its n-th gap (0-based), relative to the statement's own
 // top left corner: x at the end of the text before it, y the top of its line. For tests and for
-// screens that place something else there.
+// screens that place something else there. A statement drawn on whole pixels (`По_пикселям`) is
+// measured so.
 struct Место_пропуска {
     double x = 0, y = 0;
     double ширина = 0;        // of the blanks, as drawn
@@ -30,5 +31,12 @@ struct Место_пропуска {
     bool найден = false;
 };
 Место_пропуска Пропуск(const формы::Описание& строка, int номер);
+
+// `метка` laid into the n-th gap of `строка` and into its frame: at the start of the gap, `сдвиг`
+// twips below the top of the gap's line (negative: raised, as an exponent). Where the statement has
+// no such gap the label keeps the place its description gives.
+формы::Описание В_пропуске(const формы::Описание& строка, int номер, формы::Описание метка, double сдвиг = 0);
+// `метка` right after the end of `строка`'s text, on its last line.
+формы::Описание В_конце(const формы::Описание& строка, формы::Описание метка);
 
 }  // namespace шаблоны

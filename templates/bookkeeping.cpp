@@ -167,6 +167,38 @@ void Заполнить(const Раздел& р, Вопрос& в, int номер
     return формы::Рисунок(имя, Карточка(ширина, высота, текст, оформление)).Скрыт();
 }
 
+std::vector<Описание> Кнопки_ухода(uint32_t вопросы, uint32_t далее, uint32_t результат, bool подсказка_далее) {
+    Описание д = Кнопка_ухода(QStringLiteral("Далее")).Фон(далее);
+    if (подсказка_далее) д.Подсказка(QStringLiteral("Переход к следующему вопросу"));
+    return {Кнопка_ухода(QStringLiteral("Вопросы")).Фон(вопросы), д, Кнопка_ухода(QStringLiteral("Результат")).Фон(результат)};
+}
+
+std::vector<Описание> Кнопки_ухода(uint32_t фон) { return Кнопки_ухода(фон, фон, фон); }
+
+Раскладка Уход_на(const QString& top) {
+    return {{QStringLiteral("Далее"), QStringLiteral("W*0.167"), top},
+            {QStringLiteral("Вопросы"), QStringLiteral("W*0.45"), top},
+            {QStringLiteral("Результат"), QStringLiteral("W*0.7"), top}};
+}
+
+Раскладка С_уходом_на(const QString& top, Раскладка ряды) {
+    const Раскладка уход = Уход_на(top);
+    ряды.insert(ряды.end(), уход.begin(), уход.end());
+    return ряды;
+}
+
+Описание Пояснение(const QString& имя, double ширина, double высота, const QString& текст) {
+    return формы::Надпись(имя, текст)
+        .Размер(ширина, высота)
+        .Непрозрачный()
+        .Фон(0x80FFFF)
+        .Цвет(0xC00000)
+        .Рамочка()
+        .Шрифт_(QStringLiteral("Arial"), 12, true)
+        .Перенос()
+        .Скрыт();
+}
+
 Описание Условие(const QString& caption, double ширина, double высота, const QString& имя) {
     return формы::Надпись(имя, caption)
         .Размер(ширина, высота)

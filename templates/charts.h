@@ -80,10 +80,10 @@ struct Круг {
     std::vector<double> доли;
     Точка центр;
     double радиус = 500;
-    QStringList имена;                 // of the sectors, or none
-    std::vector<uint32_t> цвета;       // of the sectors in turn; empty: Цвета_секторов
+    QStringList имена = {};            // of the sectors, or none
+    std::vector<uint32_t> цвета = {};  // of the sectors in turn; empty: Цвета_секторов
     uint32_t цвет = Цвет_осей;         // outlines and names
-    QString подпись;                   // under the circle, or empty
+    QString подпись = {};              // under the circle, or empty
     double кегль = 9;
 };
 void Нарисовать(Холст& х, const Круг& круг);
@@ -100,5 +100,17 @@ struct Фрагмент_таблицы {
     double ширина_номеров = 400;         // of the column of row numbers
 };
 std::shared_ptr<формы::Изображение> Рисунок_фрагмента(double ширина, double высота, const Фрагмент_таблицы& фрагмент);
+
+// ---- Answers that are diagrams ----
+// Each answer button has a diagram of its own (a frame of the statement, `диаграммы[i]` that of
+// `кнопки[i]`): a wrong answer takes its diagram away, the right one leaves only its own. The
+// question's answer hooks call these.
+struct Диаграммы_ответов {
+    QStringList кнопки;
+    QStringList диаграммы;
+
+    void После_неверного(формы::Экран& экран, const формы::Элемент& нажатая) const;
+    void После_верного(формы::Экран& экран, const формы::Элемент& нажатая) const;
+};
 
 }  // namespace шаблоны::диаграммы

@@ -3,6 +3,8 @@
 
 #include "templates/drawing.h"
 
+#include <algorithm>
+
 namespace шаблоны::рисунок {
 
 using формы::Выравнивание;
@@ -10,6 +12,7 @@ using формы::Выравнивание;
 void Нарисовать(Холст& х, const Столбик& с, uint32_t цвет) {
     double y = с.верх;
     double знак_y = -1;  // a sign stands between its row and the row above
+    double левый_выше = 1e9;  // and left of both of them, clear of the longer one's first digit
     for (const Ряд_столбика& р : с.ряды) {
         const double высота = р.мелкий ? с.высота_ряда * 0.6 : с.высота_ряда;
         const Шрифт шрифт = Arial(р.мелкий ? с.кегль * 0.65 : с.кегль);
@@ -24,11 +27,14 @@ void Нарисовать(Холст& х, const Столбик& с, uint32_t ц�
             else х.Текст(x, y, с.шаг, высота, QString(ч), шрифт, цвет, Выравнивание::По_центру, true);
         }
         if (!р.знак.isEmpty()) {
-            const double верх_знака = знак_y >= 0 ? (знак_y + y) / 2 : y;
-            х.Текст(левый - 2.2 * с.шаг, верх_знака, с.шаг * 1.6, с.высота_ряда, р.знак, Arial(с.кегль, с.знак_жирный), цвет,
+            // A minus between the rows would read as a low "_": it stands on its own row.
+            const bool минус = р.знак == QStringLiteral("−") || р.знак == QStringLiteral("-");
+            const double верх_знака = знак_y >= 0 && !минус ? (знак_y + y) / 2 : y;
+            х.Текст(std::min(левый, левый_выше) - 2.2 * с.шаг, верх_знака, с.шаг * 1.6, с.высота_ряда, р.знак, Arial(с.кегль, с.знак_жирный), цвет,
                     Выравнивание::По_центру, true);
         }
         знак_y = y;
+        левый_выше = р.мелкий ? 1e9 : левый;
         y += высота;
         if (р.черта) х.Линия({левый - с.шаг * 0.2, y + 15}, {с.правый_край + с.шаг * 0.2, y + 15}, цвет, 20);
     }

@@ -15,7 +15,7 @@ namespace шаблоны::рисунок {
 struct Ряд_столбика {
     QString знаки;               // one character a column; a blank leaves it empty, "_" marks an empty place
     int сдвиг = 0;               // columns the row's last character stands left of the right edge
-    QString знак;                // written left of the row ("+", "−", "х"), or empty
+    QString знак = {};           // written left of the row ("+", "−", "х"), or empty
     bool мелкий = false;         // small marks (carries, borrow dots) in a low row of their own
     bool черта = false;          // a rule under the row
 };
@@ -25,7 +25,7 @@ struct Столбик {
     double шаг = 210;                    // width of a column
     double высота_ряда = 300;
     double кегль = 14;
-    std::vector<Ряд_столбика> ряды;
+    std::vector<Ряд_столбика> ряды = {};
     bool знак_жирный = false;
 };
 

@@ -184,7 +184,8 @@ struct Задание {
     std::vector<Цвет_наведения> наведение, свободное;
 
     // Leaving: the cue of Вопросы (empty: none); whether Повтор shows Дем09 between the focus move
-    // and the press; what the reset hides besides the template's; Д14's blank before its wrong entry.
+    // and the press; what the reset hides besides the template's; what Повтор writes before its
+    // wrong entry (Д14's blank; Вопросы and Результат write Запись_демо as it is).
     QString звук_вопросов;
     bool повтор_показывает_список = true;
     QStringList скрыть_при_уходе;
@@ -228,6 +229,9 @@ struct Задание_ввода : Задание {
     std::function<QString(const Ход_задания&)> объяснение_по_варианту;
     // The expected number of the number readings: Ожидаемый_ответ read as a number, or this.
     std::function<double(const Экран_задания&)> ожидаемое_число;
+    // Further answers the drawn variant takes as right besides Ожидаемый_ответ, judged in the task's
+    // way (a calculator task whose goal two programs reach); none by default.
+    std::function<QStringList(const Ход_задания&)> также_верные;
 };
 
 // Экран_демо_номера: one key "1"–"4" typed into Ответ, judged as it is typed.
@@ -250,12 +254,24 @@ struct Задание_номера : Задание {
 struct Задание_выбора : Задание {
     std::function<int(const Ход_задания&)> верный;   // which of Отв1–Отв4 is right
     bool не_знаю = true;
-    bool сообщение_скрыто = true;          // the message hidden by the reset (else emptied, and kept shown)
+    // Какой_ответ hidden by the reset; else it is always shown, sized to its text (empty at first,
+    // so centred on its empty width), and the reset empties it.
+    bool сообщение_скрыто = true;
     // The second explanation where it depends on the variant (a frame for each group of variants).
     std::function<QString(const Ход_задания&)> второе_объяснение;
     QString объяснение1 = QStringLiteral("Пояснение1");
     QString объяснение2 = QStringLiteral("Пояснение2");
-    uint32_t фон_наведения_ответов = 0xDDDDDD;   // the free area's colour for the answer buttons
+    // What the reset shows again besides the answers (a picture frame per answer).
+    QStringList показать_при_уходе;
+    // Steps of a task's own after a wrong and after the right answer, with the answer pressed.
+    std::function<void(Экран_задания&, Элемент& нажатая)> после_неверного, после_верного;
+    // The answers as bordered labels in this frame instead of buttons in a row (empty: buttons):
+    // the standard Отв1–Отв4 and Не_знаю are then labels in it (a task lists its own where they
+    // differ), and the layout row "Ответы" names the frame.
+    QString рамка_ответов;
+    // A small label beside each answer (its base: Отв11 for Отв1, …; empty for none): a click on it
+    // answers as its answer does, and it is greyed, hidden and shown again with its answer.
+    QStringList спутники;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -284,6 +300,9 @@ protected:
     void Раскрасить();
     void Разместить();
     void Вытянуть();                  // reseed, variant, place, the table's captions, `заполнить`
+    // The set-up of a task with an answer box: colours, the showing counted, the focus in the box,
+    // the cue, the layout and the draw.
+    void Настроить_с_полем();
     void Заполнить();                 // the table's captions and `заполнить` for the drawn variant
     // Leaving: the template's reset (`сброс`), the bookkeeping, and where each button goes.
     std::function<void()> сброс;
@@ -304,6 +323,8 @@ private:
 Описание Кнопка_ОК_демо(const QString& caption, double ширина = 705, double высота = 375);
 Описание Сообщение_демо(const QString& имя = QStringLiteral("Какой_ответ"), const QString& caption = {});
 Описание Подсказка_демо(double ширина = 4935, double высота = 375);
+// Answer button `номер` (1–4) of the choice template, as task 3 designs it.
+Описание Кнопка_ответа_демо(int номер);
 
 std::unique_ptr<Экран> Экран_демо_ввода(const Задание_ввода& з);
 std::unique_ptr<Экран> Экран_демо_номера(const Задание_номера& з);
@@ -311,8 +332,10 @@ std::unique_ptr<Экран> Экран_демо_выбора(const Задани�
 
 // Lays the label `вставка` centred over the run of blanks that follows `перед` in the caption of the
 // label `метка`, on the line where the label draws it: a value that stands in its sentence (a code
-// between the quotes of an attribute) wherever the sentence's lines break.
-void Над_промежутком(Экран& экран, const QString& метка, const QString& вставка, const QString& перед);
+// between the quotes of an attribute) wherever the sentence's lines break. With `основание`, that
+// small label follows the value, lowered, and the two are centred together (a number and its base).
+void Над_промежутком(Экран& экран, const QString& метка, const QString& вставка, const QString& перед,
+                     const QString& основание = {});
 
 // The layout most typed tasks share: the statement frame `условие` at the top of the display, the
 // box, ОК, the message and the explanations one under another `зазор` twips apart (Пояснение2 right
@@ -320,6 +343,10 @@ void Над_промежутком(Экран& экран, const QString& мет
 // Вопросы placed by the width of Результат.
 Раскладка Ряды_под_условием(const QString& условие = QStringLiteral("Задание"), double зазор = 200,
                             bool с_пояснением2 = true);
+
+// The rows that close the layout of most choice tasks: Пояснение2 right under Пояснение1 and
+// centred on its width, the prompt Label2 at 0.85 of the height, the leaving buttons at 0.9.
+Раскладка Ряды_выбора_внизу();
 
 // The task screen's state, for the scenario runner and tests; nullptr for other screens.
 const Ход_задания* Ход_экрана(const Экран& экран);

@@ -1,5 +1,6 @@
 // The three demo task templates. Each handler is written once here and driven by the task's
 // record; a task's own file holds only its data and, where it computes, its own steps.
+#include "platform/properties.h"
 #include "platform/services.h"
 #include "shell/results.h"
 #include "shell/state.h"
@@ -28,11 +29,22 @@ const QStringList кОтветы = {QStringLiteral("Отв1"), QStringLiteral("�
 constexpr uint32_t кКрасный = 0x0000FF;
 constexpr uint32_t кНаведение = 0xFFC0C0;
 constexpr uint32_t кУход_фон = 0xFFAAAA;
+constexpr uint32_t кФон_надписи_ответа = 0xC0FFFF;
 
-// A colour as the tables write it: "&HFF", "&HC0FFFF" or a decimal number.
-uint32_t Цвет(const QString& значение) {
-    if (значение.startsWith(QLatin1String("&H"), Qt::CaseInsensitive)) return значение.mid(2).toUInt(nullptr, 16);
-    return значение.toUInt();
+// A value as the variant tables write it, of the kind the property holds: a colour "&HFF" or
+// decimal, a number, 1 or 0 for a flag, a text as it stands.
+формы::Значение_свойства Из_текста(формы::Тип_свойства тип, const QString& значение) {
+    using формы::Значение_свойства;
+    switch (тип) {
+    case формы::Тип_свойства::Текст: return Значение_свойства::Текстом(значение);
+    case формы::Тип_свойства::Число: return Значение_свойства::Числом(значение.toDouble());
+    case формы::Тип_свойства::Логическое: return Значение_свойства::Логическим(значение == QLatin1String("1"));
+    case формы::Тип_свойства::Цвет:
+        return Значение_свойства::Цветом(значение.startsWith(QLatin1String("&H"), Qt::CaseInsensitive)
+                                             ? значение.mid(2).toUInt(nullptr, 16)
+                                             : значение.toUInt());
+    }
+    return Значение_свойства::Текстом(значение);
 }
 
 // Base-from-member: the task's record is kept before the task screen that refers to it.
@@ -48,24 +60,16 @@ struct Хранилище {
 void Задать_свойство(Экран& экран, const QString& столбец, const QString& значение) {
     const qsizetype точка = столбец.lastIndexOf(u'.');
     const QString имя = точка < 0 ? столбец : столбец.left(точка);
-    const QString свойство = точка < 0 ? QStringLiteral("caption") : столбец.mid(точка + 1).toLower();
+    const QString свойство = точка < 0 ? QStringLiteral("caption") : столбец.mid(точка + 1);
     if (имя.isEmpty()) {
-        if (свойство == QLatin1String("backcolor")) экран.SetBackColor(Цвет(значение));
+        const формы::Свойство_экрана* с = формы::Найти_свойство_экрана(свойство);
+        if (!с || !с->записать) throw std::invalid_argument(("no screen property " + столбец).toStdString());
+        с->записать(экран, Из_текста(с->тип, значение));
         return;
     }
-    Элемент& э = экран(имя);
-    if (свойство == QLatin1String("caption") || свойство == QLatin1String("text")) э.SetCaption(значение);
-    else if (свойство == QLatin1String("visible")) э.SetVisible(значение == QLatin1String("1"));
-    else if (свойство == QLatin1String("enabled")) э.SetEnabled(значение == QLatin1String("1"));
-    else if (свойство == QLatin1String("left")) э.SetLeft(значение.toDouble());
-    else if (свойство == QLatin1String("top")) э.SetTop(значение.toDouble());
-    else if (свойство == QLatin1String("width")) э.SetWidth(значение.toDouble());
-    else if (свойство == QLatin1String("height")) э.SetHeight(значение.toDouble());
-    else if (свойство == QLatin1String("forecolor")) э.SetForeColor(Цвет(значение));
-    else if (свойство == QLatin1String("backcolor")) э.SetBackColor(Цвет(значение));
-    else if (свойство == QLatin1String("fontsize")) э.SetFontSize(значение.toDouble());
-    else if (свойство == QLatin1String("tooltiptext")) э.SetToolTipText(значение);
-    else throw std::invalid_argument(("no property " + столбец).toStdString());
+    const формы::Свойство_элемента* с = формы::Найти_свойство_элемента(свойство);
+    if (!с) throw std::invalid_argument(("no property " + столбец).toStdString());
+    с->записать(экран(имя), Из_текста(с->тип, значение));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -87,6 +91,13 @@ void Задать_свойство(Экран& экран, const QString& сто
 Описание Сообщение_демо(const QString& имя, const QString& caption) {
     return формы::Надпись(имя, caption).Размер(1245, 255).Цвет(0xC00000).Шрифт_(QStringLiteral("Arial"), 11.25)
         .По_центру().Авторазмер().Скрыт();
+}
+
+Описание Кнопка_ответа_демо(int номер) {
+    const double ширины[] = {1400, 1452, 1572, 1812};
+    return формы::Кнопка(кОтветы[номер - 1], QString::number(номер)).Размер(ширины[номер - 1], номер == 1 ? 500 : 492)
+        .Фон(0xE0E0E0).Шрифт_(QStringLiteral("Arial"), 10.5).Подсказка(QStringLiteral("%1-й ответ").arg(номер))
+        .Без_рамки_фокуса();
 }
 
 Описание Подсказка_демо(double ширина, double высота) {
@@ -160,6 +171,16 @@ void Экран_задания::Разместить() {
     разметка_.Применить(*this);
 }
 
+void Экран_задания::Настроить_с_полем() {
+    Раскрасить();
+    Модуль1::Прибавить(Модуль1::Кол_вопросов);
+    // A disabled box (the task came to the front again after its right answer) takes no focus.
+    Э(кОтвет).SetFocus();
+    Звук(QStringLiteral("click2"));
+    Разместить();
+    Вытянуть();
+}
+
 void Экран_задания::Вытянуть() {
     auto& случай = *формы::Службы().случай;
     случай.Засеять_от_таймера();
@@ -193,7 +214,8 @@ void Экран_задания::Сообщить(const QString& текст) {
 
 void Экран_задания::Вопросы() {
     if (!з_.звук_вопросов.isEmpty()) Звук(з_.звук_вопросов);
-    ход_.Уход(з_.имя, true, з_.перед_неверной);
+    // Учесть_демо: the entries in the shapes of Запись_демо; only Повтор writes Д14's blank.
+    ход_.Уход(з_.имя, true);
     сброс();
     Приложение::Текущее().Получить(кДем09).Show();
 }
@@ -212,7 +234,7 @@ void Экран_задания::Повтор() {
 }
 
 void Экран_задания::Результат() {
-    ход_.Уход(з_.имя, true, з_.перед_неверной);
+    ход_.Уход(з_.имя, true);
     сброс();
     итоги::Показать_итоги(итоги::Порядок::Сначала_надписи);
     if (з_.строки_оценки) итоги::Оценка_кнопки(*з_.строки_оценки);
@@ -284,15 +306,7 @@ public:
     }
 
 private:
-    void Настроить() {
-        Раскрасить();
-        Модуль1::Прибавить(Модуль1::Кол_вопросов);
-        // A disabled box (the task came to the front again after its right answer) takes no focus.
-        Э(кОтвет).SetFocus();
-        Звук(QStringLiteral("click2"));
-        Разместить();
-        Вытянуть();
-    }
+    void Настроить() { Настроить_с_полем(); }
 
     bool Пропустить(int код) const {
         const bool цифра = код >= '0' && код <= '9';
@@ -316,12 +330,20 @@ private:
     }
 
     bool Верен() const {
+        if (Верен_как(Ход().Ожидаемый(), Ожидаемое_число())) return true;
+        if (данные.также_верные)
+            for (const QString& ответ : данные.также_верные(Ход()))
+                if (Верен_как(ответ, ответ.toDouble())) return true;
+        return false;
+    }
+
+    bool Верен_как(const QString& текст, double число) const {
         switch (данные.сравнение) {
-        case Сравнение_ответа::Текст: return Сравнение_текста(текст_ответа_, {Ход().Ожидаемый()});
-        case Сравнение_ответа::Число_нестрогое: return Сравнение_числа_нестрогое(текст_ответа_, Ожидаемое_число());
+        case Сравнение_ответа::Текст: return Сравнение_текста(текст_ответа_, {текст});
+        case Сравнение_ответа::Число_нестрогое: return Сравнение_числа_нестрогое(текст_ответа_, число);
         // A text that is no number is an ordinary wrong answer.
         case Сравнение_ответа::Число_строгое:
-            return Сравнение_числа_строгое(текст_ответа_, Ожидаемое_число()) == Итог_сравнения::Верно;
+            return Сравнение_числа_строгое(текст_ответа_, число) == Итог_сравнения::Верно;
         }
         return false;
     }
@@ -423,12 +445,7 @@ private:
     }
 
     void Настроить() {
-        Раскрасить();
-        Модуль1::Прибавить(Модуль1::Кол_вопросов);
-        Э(кОтвет).SetFocus();
-        Звук(QStringLiteral("click2"));
-        Разместить();
-        Вытянуть();
+        Настроить_с_полем();
         // Only the drawn statement shows, and the options stand as they were designed: a showing
         // given up with Ctrl or Alt left its statement and red options behind.
         for (int i = 0; i < данные.условия.size(); ++i) Э(данные.условия[i]).SetVisible(i + 1 == Ход().Вариант());
@@ -478,23 +495,27 @@ class Экран_выбора_задания : private Хранилище<Зад
 public:
     explicit Экран_выбора_задания(const Задание_выбора& з) : Хранилище(з), Экран_задания(данные) {
         const Задание_выбора& д = данные;
-        const double ширины[] = {1400, 1452, 1572, 1812};
+        const bool надписи = !д.рамка_ответов.isEmpty();
         std::vector<Описание> стандартные;
-        for (int i = 0; i < 4; ++i)
-            стандартные.push_back(формы::Кнопка(кОтветы[i], QString::number(i + 1))
-                                      .Размер(ширины[i], i == 0 ? 500 : 492).Фон(0xE0E0E0)
-                                      .Шрифт_(QStringLiteral("Arial"), 10.5)
-                                      .Подсказка(QStringLiteral("%1-й ответ").arg(i + 1)).Без_рамки_фокуса());
+        for (int i = 1; i <= 4; ++i) стандартные.push_back(надписи ? Надпись_ответа(i) : Кнопка_ответа_демо(i));
         if (д.не_знаю)
-            стандартные.push_back(формы::Кнопка(кНе_знаю, QStringLiteral("Не знаю")).Размер(972, 492).Фон(0xE0E0E0)
-                                      .Шрифт_(QStringLiteral("Arial"), 10.5).Без_рамки_фокуса());
+            стандартные.push_back(надписи ? Надпись_ответа(5).Имя(кНе_знаю).Текст(QStringLiteral("  Не знаю"))
+                                                .Подсказка(QStringLiteral("4-й ответ"))
+                                          : формы::Кнопка(кНе_знаю, QStringLiteral("Не знаю")).Размер(972, 492)
+                                                .Фон(0xE0E0E0).Шрифт_(QStringLiteral("Arial"), 10.5).Без_рамки_фокуса());
         стандартные.push_back(Кнопка_ухода_демо(кВопросы, 1572, 492));
         стандартные.push_back(Кнопка_ухода_демо(кПовтор, 1572, 492, тексты::Подсказка_вопросов));
         стандартные.push_back(Кнопка_ухода_демо(кРезультат, 2052, 492));
-        стандартные.push_back(формы::Надпись(д.сообщение, {}).Размер(6525, 315).Шрифт_(QStringLiteral("Arial"), 11.25)
-                                  .По_центру().Фон(0xC0FFFF).Скрыт());
-        стандартные.push_back(Подсказка_демо());
-        Построить(стандартные, {{QStringLiteral("Ответы"), кОтветы}});
+        // A message that is always shown sizes itself to its text, as the key-number template's does.
+        стандартные.push_back(д.сообщение_скрыто
+                                  ? формы::Надпись(д.сообщение, {}).Размер(6525, 315)
+                                        .Шрифт_(QStringLiteral("Arial"), 11.25).По_центру().Фон(0xC0FFFF).Скрыт()
+                                  : Сообщение_демо(д.сообщение).Размер(105, 330).Шрифт_(QStringLiteral("Arial"), 14.25)
+                                        .Цвет(0x00FFFF).Скрыт(false));
+        if (!д.подсказка.isEmpty()) стандартные.push_back(Подсказка_демо());
+        // Labels in a frame are placed with it; buttons in a row by the row "Ответы".
+        if (надписи) Построить(стандартные);
+        else Построить(стандартные, {{QStringLiteral("Ответы"), кОтветы}});
 
         for (int i = 0; i < 4; ++i) {
             Элемент& кнопка = Э(кОтветы[i]);
@@ -502,6 +523,7 @@ public:
                 if (i + 1 == Верный()) Верно(кнопка);
                 else Неверно(кнопка, QStringLiteral("Ваш ответ неверный! Посмотрите объяснение"));
             };
+            if (Элемент* с = Спутник(кнопка)) с->Click = кнопка.Click;
         }
         if (Элемент* нз = Найти(кНе_знаю)) нз->Click = [this, нз] { Неверно(*нз, QStringLiteral(" Посмотрите объяснение ")); };
         // Enter and Space answer nothing: the answer row draws no focus cue, and the focus may stand
@@ -513,8 +535,8 @@ public:
                 };
         сброс = [this] {
             for (const QString& имя : кУход) Э(имя).SetVisible(false);
-            for (const QString& имя : кОтветы + QStringList{кНе_знаю})
-                if (Элемент* э = Найти(имя)) {
+            for (const QString& имя : кОтветы + QStringList{кНе_знаю} + данные.показать_при_уходе + данные.спутники)
+                if (Элемент* э = имя.isEmpty() ? nullptr : Найти(имя)) {
                     э->SetEnabled(true);
                     э->SetVisible(true);
                 }
@@ -544,12 +566,28 @@ public:
 private:
     int Верный() const { return данные.верный ? данные.верный(Ход()) : (Ход().Вариант() - 1) % 4 + 1; }
 
+    // An answer label in the frame of the answers, as task 13 designs it (5: Не_знаю's place).
+    Описание Надпись_ответа(int номер) const {
+        const double left[] = {1290, 2880, 4560, 6480, 8940};
+        return формы::Надпись(кОтветы[std::min(номер, 4) - 1], QString::number(номер)).В_рамке(данные.рамка_ответов)
+            .Место(left[номер - 1], 480).Размер(810, 300).Рамочка().Непрозрачный().Фон(кФон_надписи_ответа)
+            .Цвет(0xC00000).Шрифт_(QStringLiteral("Arial"), 12).Авторазмер()
+            .Подсказка(QStringLiteral("%1-й ответ").arg(номер));
+    }
+
     void Настроить() {
         Раскрасить();
         Звук(QStringLiteral("click2"));
         Разместить();
         Вытянуть();
         Ход().Задать_ожидаемый(QString::number(Верный()));
+        // A set-up that finds the showing unanswered (the screen came to the front again without a
+        // leaving button) and the new right option among the disabled ones gives the answers back:
+        // else nothing could be pressed and no leaving button could ever show.
+        const bool отвечено = Э(кВопросы).Visible();
+        if (!отвечено && !Э(кОтветы[Верный() - 1]).Enabled())
+            for (const QString& имя : кОтветы + QStringList{кНе_знаю})
+                if (Элемент* э = Найти(имя)) э->SetEnabled(true);
     }
 
     void Объяснить() {
@@ -557,21 +595,34 @@ private:
         Э(Ход().Неверных() == 1 ? данные.объяснение1 : второе).SetVisible(true);
     }
 
+    // The small label that answers with an answer, if the task has one.
+    Элемент* Спутник(const Элемент& ответ) const {
+        const qsizetype i = кОтветы.indexOf(ответ.Name());
+        if (i < 0 || i >= данные.спутники.size() || данные.спутники[i].isEmpty()) return nullptr;
+        return Найти(данные.спутники[i]);
+    }
+
     void Неверно(Элемент& кнопка, const QString& текст) {
         Ход().Неверно();
         Звук(QStringLiteral("error"));
         if (Элемент* п = Найти(данные.подсказка)) п->SetVisible(true);
         кнопка.SetEnabled(false);
+        if (Элемент* с = Спутник(кнопка)) с->SetEnabled(false);
         Сообщить(текст);
         Объяснить();
+        if (данные.после_неверного) данные.после_неверного(*this, кнопка);
     }
 
     void Верно(Элемент& кнопка) {
         using namespace Модуль1;
         Звук(QStringLiteral("sloos1"));
         кнопка.SetEnabled(false);
+        if (Элемент* с = Спутник(кнопка)) с->SetEnabled(false);
         for (const QString& имя : кОтветы + QStringList{кНе_знаю})
-            if (Элемент* э = Найти(имя); э && э != &кнопка) э->SetVisible(false);
+            if (Элемент* э = Найти(имя); э && э != &кнопка) {
+                э->SetVisible(false);
+                if (Элемент* с = Спутник(*э)) с->SetVisible(false);
+            }
         for (const QString& имя : кУход) Э(имя).SetVisible(true);
         if (Элемент* п = Найти(данные.подсказка)) п->SetVisible(false);
         Буква_о = Ход().Неверных() == 1 ? QStringLiteral("o") : QString();
@@ -579,6 +630,7 @@ private:
         else Сообщить(тексты::Верно_с_попытки(Ход().Неверных(), Буква_о));
         Ход().Верно();
         Прибавить(Кол_вопросов);
+        if (данные.после_верного) данные.после_верного(*this, кнопка);
     }
 };
 
@@ -588,18 +640,26 @@ std::unique_ptr<Экран> Экран_демо_ввода(const Задание_
 std::unique_ptr<Экран> Экран_демо_номера(const Задание_номера& з) { return std::make_unique<Экран_номера_задания>(з); }
 std::unique_ptr<Экран> Экран_демо_выбора(const Задание_выбора& з) { return std::make_unique<Экран_выбора_задания>(з); }
 
-void Над_промежутком(Экран& экран, const QString& метка, const QString& вставка, const QString& перед) {
+void Над_промежутком(Экран& экран, const QString& метка, const QString& вставка, const QString& перед,
+                     const QString& основание) {
     const Элемент& м = экран(метка);
     Элемент& в = экран(вставка);
+    Элемент* осн = основание.isEmpty() ? nullptr : &экран(основание);
     const QStringList строки = м.Строки_надписи();
     for (int i = 0; i < строки.size(); ++i) {
         const qsizetype где = строки[i].indexOf(перед);
         if (где < 0) continue;
         qsizetype конец = где + перед.size();
         while (конец < строки[i].size() && строки[i][конец] == u' ') ++конец;
-        const double от = формы::Ширина_текста(строки[i].left(где + перед.size()), м.Font(), true);
-        const double до = формы::Ширина_текста(строки[i].left(конец), м.Font(), true);
-        в.Move(м.Left() + (от + до) / 2 - в.Width() / 2, м.Top() + i * формы::Высота_строки(м.Font()));
+        // A centred or right-aligned label starts each line where its width leaves room for it.
+        const double линия = формы::Ширина_текста(строки[i], м.Font(), true);
+        const double сдвиг = м.Alignment() == формы::Выравнивание::По_центру ? (м.Width() - линия) / 2
+                             : м.Alignment() == формы::Выравнивание::Справа ? м.Width() - линия : 0;
+        const double от = сдвиг + формы::Ширина_текста(строки[i].left(где + перед.size()), м.Font(), true);
+        const double до = сдвиг + формы::Ширина_текста(строки[i].left(конец), м.Font(), true);
+        const double ширина = в.Width() + (осн ? осн->Width() : 0);
+        в.Move(м.Left() + (от + до) / 2 - ширина / 2, м.Top() + i * формы::Высота_строки(м.Font()));
+        if (осн) осн->Move(в.Left() + в.Width(), в.Top() + в.Height() / 4);
         return;
     }
 }
@@ -623,6 +683,14 @@ void Над_промежутком(Экран& экран, const QString& мет
                        {кРезультат, влево("(W-w)*0.8"), низ},
                        {кВопросы, влево("(W-Результат.width)*0.2"), низ}});
     return р;
+}
+
+Раскладка Ряды_выбора_внизу() {
+    return {{"Пояснение2", "(W-Пояснение1.width)*0.5", "Пояснение1.bottom"},
+            {"Label2", "(W-w)*0.5", "H*0.85"},
+            {кВопросы, "W*0.167", "H*0.9"},
+            {кПовтор, "W*0.47", "H*0.9"},
+            {кРезультат, "W*0.7", "H*0.9"}};
 }
 
 const Ход_задания* Ход_экрана(const Экран& экран) {

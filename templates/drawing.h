@@ -66,7 +66,7 @@ void Нарисовать(Холст& х, const Числовая_прямая& �
 struct Клетка {
     QString текст;
     bool жирная = false;
-    std::optional<uint32_t> фон;    // none: the grid's own
+    std::optional<uint32_t> фон = {};   // none: the grid's own
 };
 // Rows of cells of one size from (x, y), bordered, text centred.
 void Сетка(Холст& х, double x, double y, double ширина_клетки, double высота_клетки,

@@ -36,18 +36,18 @@ struct Блок {
 // leads on out of the fragment and ends at its last bend. Without bends it goes straight, or turns
 // once (out sideways, in from above or below) or twice (halfway) as the two sides ask.
 struct Стрелка {
-    QString от, к;
-    QString подпись;             // beside the start of the arrow
+    QString от = {}, к = {};
+    QString подпись = {};        // beside the start of the arrow
     Сторона выход = Сторона::Низ;
     Сторона вход = Сторона::Верх;
-    std::vector<Точка> через;
+    std::vector<Точка> через = {};
     bool остриё_в_узел = false;  // a head where it meets a join point too (a loop's way back)
 };
 
 struct Схема {
     double ширина = 0, высота = 0;
     std::vector<Блок> блоки;
-    std::vector<Стрелка> стрелки;
+    std::vector<Стрелка> стрелки = {};
     double кегль = 11;           // Arial, points
     uint32_t цвет = 0x000000;    // lines and text, &HBBGGRR
     uint32_t фон = 0xFFFFFF;     // the picture's ground

@@ -33,15 +33,11 @@ void Во_весь_экран(Экран& экран) {
 }
 
 // The leaving buttons, the same on every question screen unless it moves them.
-const Раскладка кУход = {
-    {кДалее, "W*0.167", "H*0.9"},
-    {кВопросы, "W*0.45", "H*0.9"},
-    {кРезультат, "W*0.7", "H*0.9"},
-};
+const Раскладка кУход = Уход_на(QStringLiteral("H*0.9"));
 
 Раскладка Ряды_выбора(const Вопрос_выбора& в) {
     Раскладка р = {
-        {в.условие, "(W-w)/2", "(H-h)*0.07"},
+        {в.условие, "(W-w)/2", в.верх_условия},
         {"Отв1", "(W-5460)*0.167", ""},
         {"Отв2", "(W-5460)*0.33+1092", ""},
         {"Отв3", "(W-5460)*0.5+2184", ""},
@@ -120,6 +116,7 @@ void Экран_вопроса::Построить(const std::vector<Описа�
         if (о.имя == в_.объяснение1 || о.имя == в_.объяснение2 || о.имя == в_.подсказка) о.видим = false;
     }
     Добавить(все);
+    if (Элемент* первое = Найти(в_.объяснение1)) первое->Укрывается(Найти(в_.объяснение2));
 
     группы.push_back({QStringLiteral("Объяснения"), {в_.объяснение1, в_.объяснение2}});
     // Default rows stand only for the controls this screen has; the screen's own rows must name
@@ -154,6 +151,28 @@ void Экран_вопроса::Настроить() {
     Звук(QStringLiteral("click2"));
     Во_весь_экран(*this);
     разметка_.Применить(*this);
+    Укрыть_первое_объяснение();
+}
+
+// Where the second explanation covers the first but for a few twips (two cards of nearly one size,
+// each centred by its own), the first is trimmed to the second's edges: once the second is shown,
+// no edge or corner of the first peeks out beside it.
+void Экран_вопроса::Укрыть_первое_объяснение() {
+    Элемент* первое = Найти(в_.объяснение1);
+    Элемент* второе = Найти(в_.объяснение2);
+    if (!первое || !второе) return;
+    constexpr double кЗапас = 2 * формы::Твипов_в_пикселе;
+    const double л = std::max(первое->Left(), второе->Left()), в = std::max(первое->Top(), второе->Top());
+    const double п = std::min(первое->Left() + первое->Width(), второе->Left() + второе->Width());
+    const double н = std::min(первое->Top() + первое->Height(), второе->Top() + второе->Height());
+    const bool почти_под = второе->Left() - первое->Left() <= кЗапас && второе->Top() - первое->Top() <= кЗапас &&
+                           первое->Left() + первое->Width() - (второе->Left() + второе->Width()) <= кЗапас &&
+                           первое->Top() + первое->Height() - (второе->Top() + второе->Height()) <= кЗапас;
+    if (!почти_под || (л == первое->Left() && в == первое->Top() && п - л == первое->Width() && н - в == первое->Height()))
+        return;
+    первое->Move(л, в);
+    первое->SetWidth(п - л);
+    первое->SetHeight(н - в);
 }
 
 void Экран_вопроса::Добавить_неверную() { Прибавить_один(неверных_); }
@@ -170,11 +189,18 @@ void Экран_вопроса::Неверно_общее() {
     (*this)(неверных_ == 1 ? в_.объяснение1 : в_.объяснение2).SetVisible(true);
 }
 
+// The focus passed on from the pressed control as it was hidden or greyed, often to "Вопросы",
+// and a focused button takes Enter: it goes to "Далее", so that Enter and Esc both go on.
+void Экран_вопроса::К_далее() {
+    if (Элемент* далее = Найти(кДалее)) далее->SetFocus();
+}
+
 // A message that grows to the right from where the Load put it is kept inside the screen, so that
 // a long message on a narrow display is not cut off at its right edge.
 void Экран_вопроса::Сообщить(const QString& текст) {
     Элемент& м = (*this)(кСообщение);
     м.SetCaption(текст);
+    м.SetVisible(true);
     const double край = Экран::W() - 150;
     if (м.Left() + м.Width() > край) м.SetLeft(std::max(0.0, край - м.Width()));
 }
@@ -208,14 +234,13 @@ void Экран_вопроса::Далее() {
         Погасить();
         перейти();
     } else {
-        // Decided before moving on: the next question's first showing counts it in the section.
-        const bool в_конце = *р.счётчик >= р.порог;
         Погасить();
         перейти();
         Учесть();
-        // At the section's end the result screen was filled before this entry existed: fill it
-        // again, so the pupil sees what the log and the printout will have.
-        if (в_конце) итоги::Показать_итоги(итоги::Порядок::Сначала_надписи);
+        // Where moving on showed the results (the section's end, or a list with no question left
+        // to draw), they were filled before this entry existed: fill them again, so the pupil sees
+        // what the log and the printout will have.
+        if (итоги::Итоги_впереди()) итоги::Показать_итоги(итоги::Порядок::Сначала_надписи);
     }
 }
 
@@ -254,14 +279,14 @@ public:
         стандартные.push_back(Подсказка_ещё_раз());
         Построить(стандартные, Ряды_выбора(д), {{QStringLiteral("Ответы"), кОтветы + QStringList{кНе_знаю}}});
 
-        // Enter answers nothing: the focus stands on an answer button unseen (the answer row draws no
-        // focus cue), often on the right one, and a pupil pressing Enter to go on would answer
-        // without choosing. Enter goes to "Далее" once it is shown; Space still presses the button.
+        // No key answers: the focus stands on an answer button unseen (the answer row draws no focus
+        // cue), often on the right one, and a pupil pressing Enter or Space to go on would answer
+        // without choosing. Enter goes to "Далее" once it is shown.
         Default = Найти(кДалее);
         for (const QString& имя : кОтветы + QStringList{кНе_знаю}) {
             if (Элемент* э = Найти(имя))
                 э->KeyPress = [](int& код) {
-                    if (код == 13) код = 0;
+                    if (код == 13 || код == 32) код = 0;
                 };
         }
         for (const QString& имя : кОтветы) {
@@ -312,6 +337,7 @@ private:
             Сообщить(тексты::Верно_сразу);
             Прибавить_один(Кол_верных);
         }
+        К_далее();
         Верно_общее(кнопка);
     }
 
@@ -372,6 +398,7 @@ private:
             if (Неверных() == 0) Прибавить_один(Модуль1::Кол_верных);
             Звук(QStringLiteral("sloos1"));
             ок.SetVisible(false);
+            К_далее();
             Верно_общее(ок);
         } else if (текст_ответа_.isEmpty()) {
             Сообщить(тексты::Нужно_дать_ответ);

@@ -106,6 +106,21 @@ struct Пара_объяснений {
 struct Раздел;
 class Экран_вопроса;
 
+// A screen's controls, front to back. A group of controls (a grid of cells, the leaving buttons)
+// stands among them as one item, in its own order: {Условие(…), Кнопки_ухода(фон), Сетка_надписей(…)}.
+struct Элементы : std::vector<Описание> {
+    struct Часть {
+        std::vector<Описание> описания;
+        Часть(Описание о) : описания{std::move(о)} {}
+        Часть(std::vector<Описание> группа) : описания(std::move(группа)) {}
+    };
+    Элементы() = default;
+    Элементы(std::vector<Описание> описания) : std::vector<Описание>(std::move(описания)) {}
+    Элементы(std::initializer_list<Часть> части) {
+        for (const Часть& ч : части) insert(end(), ч.описания.begin(), ч.описания.end());
+    }
+};
+
 // Hooks for the few steps a screen adds to its template; an answer hook gets the pressed control.
 using Шаг = std::function<void(Экран_вопроса&)>;
 using Шаг_ответа = std::function<void(Экран_вопроса&, Элемент& нажатая)>;
@@ -132,7 +147,7 @@ struct Вопрос {
     std::optional<Пара_объяснений> объяснения;     // two cards named объяснение1 and объяснение2
     // The screen's own controls, front to back, behind the standard buttons and in front of the
     // explanation cards and the message; one named like a standard control replaces it.
-    std::vector<Описание> элементы;
+    Элементы элементы;
     // Where a screen stacks its controls otherwise: the names it lists come first, front to back,
     // the others follow in the template's order.
     QStringList порядок;
@@ -154,6 +169,7 @@ struct Вопрос_выбора : Вопрос {
     QStringList ответы;          // the captions of Отв1–Отв4
     Ширины_ряда ширины = Узкий_ряд;
     double высота = 492;         // of the answer row
+    QString верх_условия = QStringLiteral("(H-h)*0.02");   // the statement's Top, as a layout formula
     uint32_t фон_ответов = 0xFFC0FF;
     int верный = 1;              // 1..4: which of Отв1–Отв4 is right
     std::vector<int> также_верные;   // answers that say the same as the right one, where a question has them
@@ -171,13 +187,13 @@ struct Вопрос_ввода : Вопрос {
 // A section: its counter, opened-array, threshold and lists, and what its questions share.
 struct Раздел {
     QString префикс;                                // question N is the screen префикс + N
-    std::vector<std::pair<int, QString>> списки;    // the first question number of each list, and the list
+    std::vector<std::pair<int, QString>> списки = {};  // the first question number of each list, and the list
     int16_t* счётчик = nullptr;                     // Открыто_Ло, ...
     int16_t* был = nullptr;                         // the opened-array, indexed by question number
     int порог = 0;                                  // Порог_раздела
     bool скрыть_случайный_в_конце = false;          // "Далее" at the threshold hides the list's Command1
     // The section's defaults by kind (в.вид) and number (в.номер).
-    std::function<void(Вопрос&)> умолчания;
+    std::function<void(Вопрос&)> умолчания = {};
 
     QString Список(int номер) const;
     Вопрос_выбора Выбор(int номер) const;
@@ -205,11 +221,13 @@ protected:
     void Засчитать(Момент момент);
     void Верно_общее(Элемент& нажатая);   // the counts of a right answer and its hook
     void Неверно_общее();                 // the count, the cue and the explanation
-    void Сообщить(const QString& текст);
+    void Сообщить(const QString& текст);   // shown in Какой_ответ
+    void К_далее();                         // the focus to "Далее", once the right answer shows it
 
 private:
     void Загрузка();
     void Настроить();
+    void Укрыть_первое_объяснение();
     void Вопросы();
     void Далее();
     void Результат();
@@ -242,7 +260,7 @@ struct Список_раздела {
     double высота_результата = 0;    // where "Результат" is not as tall as Command1; 0: as tall
     uint32_t фон_результата = 0xC0C0FF;
     bool результат_первым = false;   // "Результат" before Command1 in the tab order, so it holds the focus
-    std::vector<Описание> элементы;   // the title and the question labels
+    Элементы элементы;            // the title and the question labels
     Раскладка раскладка;         // merged over the list's rows: Результат and Command1 at 0.9·H
 };
 std::unique_ptr<Экран> Экран_раздела(const Список_раздела& список);
@@ -261,10 +279,21 @@ void Вытянуть_вопрос(const Список_раздела& списо
 Описание Кнопка_ответа(const QString& имя, const QString& caption, double ширина, double высота = 492);
 Описание Кнопка_не_знаю(double ширина = 972, double высота = 492);
 Описание Кнопка_ухода(const QString& имя);          // "Вопросы", "Далее", "Результат": hidden
+// The three leaving buttons in back colours of their own (&HBBGGRR), "Далее" with its tool tip
+// "Переход к следующему вопросу" where asked; or all three in one colour.
+std::vector<Описание> Кнопки_ухода(uint32_t вопросы, uint32_t далее, uint32_t результат, bool подсказка_далее = false);
+std::vector<Описание> Кнопки_ухода(uint32_t фон);
+// The leaving buttons' rows at another height than the template's 0.9·H ("H*0.92"), and a
+// screen's rows followed by them.
+Раскладка Уход_на(const QString& top);
+Раскладка С_уходом_на(const QString& top, Раскладка ряды);
 Описание Сообщение(double ширина = 105);             // Какой_ответ, centred, sized to its text
 Описание Подсказка_ещё_раз();                        // Label2 "Попробуйте ответить ещё раз", hidden
 Описание Объяснение(const QString& имя, double ширина, double высота, const QString& текст,
                     const Оформление_карточки& оформление = {});  // a hidden text card
+// An explanation written on a label: opaque yellow (&H80FFFF), bordered, dark blue Arial 12 pt
+// bold, left-aligned and wrapped at its width; hidden until a wrong answer shows it.
+Описание Пояснение(const QString& имя, double ширина, double высота, const QString& текст);
 Описание Поле_ответа();                              // Ответ
 Описание Кнопка_ОК();                                // ОК, "ОК" in Cyrillic letters
 

@@ -21,12 +21,6 @@ QString Через_пробелы(const std::vector<std::pair<QString, int>>& ч
 // The layout of Ап6, Ап7 and Ап15: the statement, the program under it, the answer row under the program.
 extern const шаблоны::Раскладка Под_программой;
 
-// The three leaving buttons in their colours (&HBBGGRR), added to the screen's controls; "Далее"
-// with its tool tip where asked.
-void Уход(шаблоны::Вопрос& в, uint32_t вопросы, uint32_t далее, uint32_t результат, bool подсказка_далее = false);
-// The screen's rows, then the leaving buttons at another height than 0.9 of the screen.
-шаблоны::Раскладка С_уходом_на(const QString& top, шаблоны::Раскладка ряды);
-
 // The flowcharts of the statements, also walked by the tests.
 const шаблоны::блок_схема::Схема& Схема_Ап2();
 const шаблоны::блок_схема::Схема& Схема_Ап3();

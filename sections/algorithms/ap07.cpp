@@ -24,8 +24,8 @@ using namespace шаблоны;
             {"'\\ - стандартная операция, вычисляющая результат деления нацело первого аргумента на второй ", 0},
         }), 4212, 2412),
         Кнопка_не_знаю().Фон(0xFF80FF),
+        Кнопки_ухода(0xC0FFC0, 0xFFC0FF, 0xFFC0C0, true),
     };
-    Уход(в, 0xC0FFC0, 0xFFC0FF, 0xFFC0C0, true);
     // Both explanations are one line; the second goes on with the last step.
     const QString шаги = "a = 42;  b = 14;  a = 42 \\ 14 = 3;  b = 3 * 14 = 42";
     в.объяснения = Две(8112, 552, 8112, 552, шаги, шаги + ";  a = 42 \\ 3 = 14");

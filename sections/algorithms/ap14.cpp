@@ -69,12 +69,11 @@ const QStringList Проходы[] = {
             .Размер(6135, 3795).Скрыт(),
         Сообщение().Шрифт_("Arial", 9.75, true),
         Подсказка_ещё_раз().Размер(4935, 375),
+        Кнопки_ухода(0xC0FFC0, 0xFFC0FF, 0xFFC0C0),
     };
-    Уход(в, 0xC0FFC0, 0xFFC0FF, 0xFFC0C0);
     // The flowchart at the left under the statement, the answer row and the message to its right,
     // the explanations at the right edge.
     в.раскладка = С_уходом_на("H*0.94", {
-        {"Вопрос", "(W-w)*0.5", "(H-h)*0.02"},
         {"Image1", "W*0.02", "H*0.03 + Вопрос.height"},
         {"Отв1", "W*0.5", "H*0.1"},
         {"Отв2", "W*0.6", "H*0.1"},

@@ -19,10 +19,9 @@ inline формы::Описание Основание(const QString& имя, co
     return формы::Надпись(имя, текст).Шрифт_(QStringLiteral("MS Sans Serif"), 8.25, жирное).Цвет(0xC00000).Авторазмер();
 }
 
-// The three leaving buttons in one back colour of their own.
-inline std::vector<формы::Описание> Кнопки_ухода(uint32_t фон) {
-    return {шаблоны::Кнопка_ухода("Вопросы").Фон(фон), шаблоны::Кнопка_ухода("Далее").Фон(фон),
-            шаблоны::Кнопка_ухода("Результат").Фон(фон)};
+// The choice questions of both sections start their statement lower than the template does.
+inline void Условие_ниже(шаблоны::Вопрос& в) {
+    if (в.вид == шаблоны::Вид_вопроса::Выбор) static_cast<шаблоны::Вопрос_выбора&>(в).верх_условия = QStringLiteral("(H-h)*0.07");
 }
 
 // Register КИ_1 and its questions, КИ_2 and its questions.

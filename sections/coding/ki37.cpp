@@ -30,13 +30,10 @@ using namespace шаблоны;
         формы::Рисунок("Image1", Карточка(8115, 2175, целая, Панель)),
     };
     // Both explanations hang from one top; the prompt and the leaving buttons share the top 0.95·H.
-    в.раскладка = {
-        {"Объяснения", "(W-w)*0.5", "H*0.35"},
-        {"Label2", "(W-w)*0.5", "H*0.95"},
-        {"Далее", "W*0.167", "H*0.95"},
-        {"Результат", "W*0.7", "H*0.95"},
-        {"Вопросы", "W*0.45", "H*0.95"},
-    };
+    в.раскладка = С_уходом_на("H*0.95", {
+        {"Объяснения", "(W-w)/2", "H*0.35"},
+        {"Label2", "(W-w)/2", "H*0.95"},
+    });
     // The leaving buttons are this screen's only way out: on a display too short for them at 0.95·H
     // they are lifted until they stand whole on the screen.
     в.после_загрузки = [](Экран_вопроса& э) {

@@ -11,18 +11,6 @@ using формы::Рамка;
 
 namespace {
 
-// A row of a digit table: its heading and bordered cells of one pitch.
-std::vector<Описание> Строка_таблицы(const QString& рамка, const QString& имя, const QString& заголовок,
-                                     double left_заголовка, double left, double top, const QStringList& клетки) {
-    const Описание клетка = Надпись("", "").В_рамке(рамка).Размер(495, 225).Рамочка().По_центру()
-                                .Цвет(0xC00000).Шрифт_("Arial", 8.25);
-    std::vector<Описание> ряд = {Описание(клетка).Имя(имя + "0").Текст(заголовок).Место(left_заголовка, top)
-                                     .Размер(2205, 225)};
-    for (int i = 0; i < клетки.size(); ++i)
-        ряд.push_back(Описание(клетка).Имя(имя, i + 1).Текст(клетки[i]).Место(left + 480 * i, top));
-    return ряд;
-}
-
 // The worked example: the number with its base, "=", its binary digits with red strokes between
 // the groups each digit of the number gives, and the base 2.
 std::shared_ptr<формы::Изображение> Пример(const QString& пример, const QString& основание, int группа) {
@@ -45,12 +33,6 @@ std::shared_ptr<формы::Изображение> Пример(const QString& 
         }
         х.Текст(x + 15, 60, 300, 150, "2", индекс, 0xC00000, формы::Выравнивание::Слева, false);
     });
-}
-
-QStringList Двоичные(int разрядов) {
-    QStringList список;
-    for (int v = 0; v < (1 << разрядов); ++v) список << QString::number(v, 2).rightJustified(разрядов, u'0');
-    return список;
 }
 
 }  // namespace
@@ -101,21 +83,6 @@ QStringList Двоичные(int разрядов) {
         {"A0", "310", "1100101", "10001100", "10110100", "11110100"},
         {"BE", "404", "1100110", "10001101", "10110110", "11001010"},
     }};
-    з.раскладка = {
-        {"Вопрос", "(W-w)*0.5", "(H-h)*0.07"},
-        {"Отв1", "W*0.15", "H*0.2"},
-        {"Отв2", "W*0.3", "H*0.2"},
-        {"Отв3", "W*0.45", "H*0.2"},
-        {"Отв4", "W*0.6", "H*0.2"},
-        {"Не_знаю", "W*0.8", "H*0.2"},
-        {"Какой_ответ", "(W-w)*0.5", "Отв1.bottom + 100"},
-        {"Пояснение1", "(W-w)*0.5", "Какой_ответ.bottom + 100"},
-        {"Пояснение2", "(W-Пояснение1.width)*0.5", "Пояснение1.bottom"},
-        {"Label2", "(W-w)*0.5", "H*0.85"},
-        {"Вопросы", "W*0.167", "H*0.9"},
-        {"Повтор", "W*0.47", "H*0.9"},
-        {"Результат", "W*0.7", "H*0.9"},
-    };
     return з;
 }
 

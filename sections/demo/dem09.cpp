@@ -4,6 +4,8 @@
 #include "sections/demo/tasks.h"
 #include "shell/results.h"
 
+#include <algorithm>
+
 namespace демо {
 
 using namespace формы;
@@ -46,6 +48,9 @@ const Кнопка_задания_списка кКнопки[] = {
     {"Д27.  Запрос к поисковому серверу", 3465},
 };
 
+// A task button's designed height.
+double Высота_кнопки(int номер) { return номер == 7 ? 255 : 285; }
+
 // The tab order: Результат, then the tasks in order, but Д_14 before Д_13.
 int Таб_задания(int номер) {
     if (номер == 13) return 14;
@@ -64,7 +69,7 @@ public:
         for (int н = 1; н <= 27; ++н) {
             const auto& к = кКнопки[н - 1];
             Добавить(Кнопка(шаблоны::Кнопка_задания(н), к.caption)
-                         .Размер(к.ширина, н == 7 ? 255 : 285).Фон(0xE0E0E0)
+                         .Размер(к.ширина, Высота_кнопки(н)).Фон(0xE0E0E0)
                          .Шрифт_(н == 15 ? QStringLiteral("MS Sans Serif") : QStringLiteral("Arial"), 9.75)
                          .Таб(Таб_задания(н)));
             const QString экран = шаблоны::Экран_задания_N(н);
@@ -99,9 +104,20 @@ private:
         заголовок.Move((SW - заголовок.Width()) / 2, SH * 0.01);
         Элемент& результат = (*this)(QStringLiteral("Результат"));
         результат.Move((SW - результат.Width()) / 2, SH * 0.92);
-        double верх = SH * 0.08;
+        // The column of buttons, gapless from 0.08 of the height. On a display too low for it above
+        // Результат it starts right under the title and, where even that is too low, every button is
+        // made lower alike, so that each can still be clicked.
+        double колонна = 0;
+        for (int н = 1; н <= 27; ++н) колонна += Высота_кнопки(н);
+        double верх = SH * 0.08, масштаб = 1;
+        const double низ = результат.Top() - 30;
+        if (верх + колонна > низ) {
+            верх = std::max(заголовок.Top() + заголовок.Height() + 30, низ - колонна);
+            if (верх + колонна > низ) масштаб = (низ - верх) / колонна;
+        }
         for (int н = 1; н <= 27; ++н) {
             Элемент& кнопка = (*this)(шаблоны::Кнопка_задания(н));
+            кнопка.SetHeight(Высота_кнопки(н) * масштаб);
             кнопка.Move(SW * 0.08, верх);
             верх += кнопка.Height();
         }

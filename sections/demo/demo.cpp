@@ -78,6 +78,33 @@ const std::set<int> кОК_гаснет = {16, 18, 19, 20, 21, 23, 24, 25, 26, 2
         for (const QString& имя : {кВопросы, кПовтор, кРезультат}) з.раскраска.push_back({имя + ".backcolor", "&HFFAAAA"});
         з.повтор_показывает_список = номер == 14;
     }
+    if (номер <= 2) {
+        // Tasks 1 and 2, the template's older shape: the whole display, a typed number read
+        // leniently, the box cleared after an empty or wrong answer, ОК hidden after the right one,
+        // "Повтор" showing Дем09 before it presses the task's button.
+        з.сообщение = QStringLiteral("Какой_ответ");
+        з.ок = QStringLiteral("ОК");
+        з.сравнение = Сравнение_ответа::Число_нестрогое;
+        з.тексты = {QStringLiteral("Нужно дать ответ!"), QStringLiteral("Ответ правильный! Продолжим?"),
+                    QStringLiteral("Ответ неверный! Посмотрите объяснение и попробуйте ещё раз")};
+        з.звук_пусто = QStringLiteral("error");
+        з.пусто_очищает = з.неверный_очищает = з.ок_скрыть = true;
+        з.звук_вопросов = QStringLiteral("click2");
+        з.повтор_показывает_список = true;
+        з.наведение = {{кВопросы, кНаведение}, {кПовтор, кНаведение}, {кРезультат, кНаведение}};
+        з.раскраска = {};
+        for (const QString& имя : {кВопросы, кПовтор, кРезультат}) з.раскраска.push_back({имя + ".backcolor", "&HFFAAAA"});
+        // The explanations' rows are each task's own.
+        з.раскладка = {
+            {"Вопрос", "(W-w)*0.5", "H*0.01"},
+            {"Ответ", "(W-w)*0.5", "H*0.02 + Вопрос.height"},
+            {"Какой_ответ", "(W-w)*0.5", "Ответ.bottom + H*0.02"},
+            {кВопросы, "W*0.167", "H*0.9"},
+            {кРезультат, "W*0.7", "H*0.9"},
+            {"ОК", "W*0.7", "Ответ.top"},
+            {кПовтор, "W*0.45", "H*0.9"},
+        };
+    }
     return з;
 }
 
@@ -129,7 +156,58 @@ const std::set<int> кОК_гаснет = {16, 18, 19, 20, 21, 23, 24, 25, 26, 2
                    {"Label2.forecolor", "&HFF"},      {"Label2.fontsize", "11"},
                    {"Вопросы.backcolor", "&HFFAAAA"}, {"Повтор.backcolor", "&HFFAAAA"},
                    {"Результат.backcolor", "&HFFAAAA"}};
+    // The right option stands at the drawn place where a place is drawn, else the variant fixes it.
+    if (з.место) з.верный = [](const Ход_задания& х) { return х.Место(); };
+    // Task 3's layout, which the other choice tasks keep unless they write their own.
+    з.раскладка = {
+        {"Вопрос", "(W-w)*0.5", "(H-h)*0.07"},
+        {"Отв1", "W*0.15", "H*0.2"},
+        {"Отв2", "W*0.3", "H*0.2"},
+        {"Отв3", "W*0.45", "H*0.2"},
+        {"Отв4", "W*0.6", "H*0.2"},
+        {"Не_знаю", "W*0.8", "H*0.2"},
+        {"Какой_ответ", "(W-w)*0.5", "Отв1.bottom + 100"},
+        {"Пояснение1", "(W-w)*0.5", "Какой_ответ.bottom + 100"},
+    };
+    for (const Строка_раскладки& ряд : Ряды_выбора_внизу()) з.раскладка.push_back(ряд);
     return з;
+}
+
+std::vector<Описание> Строка_таблицы(const QString& рамка, const QString& имя, const QString& заголовок,
+                                     double left_заголовка, double left, double top, const QStringList& клетки,
+                                     const QStringList& имена) {
+    const Описание клетка = формы::Надпись("", "").В_рамке(рамка).Размер(495, 225).Рамочка().По_центру()
+                                .Цвет(0xC00000).Шрифт_("Arial", 8.25);
+    std::vector<Описание> ряд = {Описание(клетка).Имя(имена.isEmpty() ? имя + "0" : имя).Текст(заголовок)
+                                     .Место(left_заголовка, top).Размер(2205, 225)};
+    for (int i = 0; i < клетки.size(); ++i) {
+        Описание о = Описание(клетка).Текст(клетки[i]).Место(left + 480 * i, top);
+        if (имена.isEmpty()) о.Имя(имя, i + 1);
+        else о.Имя(имена[i]);
+        ряд.push_back(о);
+    }
+    return ряд;
+}
+
+Варианты По_местам(const QStringList& столбцы, const std::vector<QStringList>& свои,
+                   const std::vector<QStringList>& места) {
+    Варианты т{столбцы, {}, true};
+    for (size_t i = 0; i < места.size(); ++i) т.строки.push_back(свои[i / 4] + места[i]);
+    return т;
+}
+
+QStringList Двоичные(int разрядов) {
+    QStringList список;
+    for (int v = 0; v < (1 << разрядов); ++v) список << QString::number(v, 2).rightJustified(разрядов, u'0');
+    return список;
+}
+
+std::vector<формы::Описание> Белые_четвёрки(double верх) {
+    std::vector<формы::Описание> метки;
+    for (int k = 2; k <= 5; ++k)
+        метки.push_back(формы::Надпись(QStringLiteral("зад%1").arg(k), QStringLiteral("4")).В_рамке(QStringLiteral("Задание"))
+                            .Место(400 + 2000 * (k - 1), верх).Цвет(0xFFFFFF).Шрифт_(QStringLiteral("Arial"), 9.75).Авторазмер());
+    return метки;
 }
 
 const Демо_раздел& Демо() {

@@ -2,6 +2,8 @@
 // framed letter table.
 #include "sections/infotech/infotech.h"
 
+#include <algorithm>
+
 namespace инфотех {
 
 using namespace шаблоны;
@@ -45,19 +47,28 @@ std::vector<Описание> Таблица_букв() {
         Поле_ответа().Шрифт_("Arial", 12, true),
         Кнопка_ОК().Шрифт_("Arial", 12, true),
         Сообщение().Цвет(0xFF0000),
-        Пояснение("Label1", адрес, 9105, 690),
-        Пояснение("Label2", адрес + ". В результате получим: ftp://com.ru/exe.net", 9105, 1050),
+        Пояснение("Label1", 9105, 690, адрес).По_центру(),
+        Пояснение("Label2", 9105, 1050, адрес + ". В результате получим: ftp://com.ru/exe.net").По_центру(),
+        Таблица_букв(),
     };
-    const auto таблица = Таблица_букв();
-    в.элементы.insert(в.элементы.end(), таблица.begin(), таблица.end());
     в.порядок = {"Label2", "Label1"};   // the second explanation in front of the first
     в.раскладка = {
-        {"Вопрос", "(W-w)*0.5", "H*0.02"},
-        {"Frame1", "(W-w)*0.5", "Вопрос.bottom + 150"},
-        {"Ответ", "(W-w)*0.5", "H*0.01 + Frame1.bottom"},
+        {"Вопрос", "(W-w)/2", "H*0.02"},
+        {"Frame1", "(W-w)/2", "Вопрос.bottom + 150"},
+        {"Ответ", "(W-w)/2", "H*0.01 + Frame1.bottom"},
         {"ОК", "W*0.7", "Ответ.top"},
-        {"Какой_ответ", "(W-w)*0.5", "Ответ.bottom + 150"},
-        {"Объяснения", "(W-w)*0.5", "H*0.6"},
+        {"Какой_ответ", "(W-w)/2", "Ответ.bottom + 150"},
+        {"Объяснения", "(W-w)/2", "H*0.6"},
+    };
+    // On a display too short for the letter table, the answer row and the message above 0.6·H
+    // (below 600 pixels), the explanations go down below the message, so they do not cover the
+    // answer box and ОК.
+    в.после_загрузки = [](Экран_вопроса& э) {
+        const Элемент& сообщение = э("Какой_ответ");
+        for (const char* имя : {"Label1", "Label2"}) {
+            Элемент& объяснение = э(имя);
+            объяснение.SetTop(std::max(объяснение.Top(), сообщение.Top() + сообщение.Height()));
+        }
     };
     return в;
 }

@@ -46,7 +46,6 @@ namespace {
         Красная_рамка);
     // The frame counts the height of Вопрос but not its Top, so it overlaps Вопрос slightly.
     в.раскладка = {
-        {"Вопрос", "(W-w)/2", "(H-h)*0.02"},
         {"Frame1", "(W-w)/2", "H*0.01 + Вопрос.height"},
         {"Label1", "(W-w)/2", "H*0.01 + Frame1.height + Вопрос.height"},
         {"Ответы", "", "H*0.02 + Frame1.height + Вопрос.height + Label1.height + 300"},

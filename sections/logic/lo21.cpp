@@ -23,6 +23,7 @@ using namespace шаблоны;
             .Шрифт_("Arial", 12)
             .Слева(),
         Подсказка_ещё_раз().Размер(4935, 375),
+        Поле_ответа().Шрифт_("Arial", 13.5),
     };
     // Both explanations hold the same trace, at the same place.
     const QString след = "3 - 1 = 2\n2 * 3 = 6\n6 * 3 = 18\n18 - 1 = 17\n17 - 1 = 16";

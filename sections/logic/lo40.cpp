@@ -81,8 +81,9 @@ const Лабиринт& Лабиринт_Ло40() {
             .По_центру(),
         // The command system and the program.
         формы::Рамка("Frame1", "Frame1").Размер(8535, 4725).Фон(0xC0FFFF),
+        // A little lower than stored, clear of the frame's caption.
         Строка_команд("Label1", "  вверх                      вниз                         влево                     вправо",
-                      390, 90)
+                      390, 150)
             .Шрифт_("MS Sans Serif", 9.75, true).Авторазмер(),
         Строка_команд("Label3", " При выполнении любой из этих команд РОБОТ перемещается на одну клетку "
                                 "соответственно: вверх, вниз, влево, вправо.", 300, 360)
@@ -112,8 +113,9 @@ const Лабиринт& Лабиринт_Ло40() {
         формы::Линия("Line2", 2160, 1320, 2670, 1320).В_рамке("Frame2").Толщина(2),
         формы::Рисунок("Image4").Картинка(Рисунок_лабиринта(), true).В_рамке("Frame2").Место(480, 390)
             .Размер(3360, 2775),
-        // Stored 3195 wide, which cuts off the F; sized to its caption it shows every letter.
-        формы::Надпись("Label10", "   A      B      C       D      E      F").В_рамке("Frame2").Место(570, 3210)
+        // Stored 3195 wide, which cuts off the F; sized to its caption it shows every letter. The
+        // runs of blanks put each letter under the middle of its column.
+        формы::Надпись("Label10", "   A      B     C      D     E      F").В_рамке("Frame2").Место(570, 3210)
             .Размер(3195, 435).Шрифт_("Arial", 12, true).Цвет(0xC00000).Авторазмер(),
         Номер_строки("Label11", " 6", 3840, 570),
         Номер_строки("Label12", "5", 3900, 990),
@@ -124,7 +126,7 @@ const Лабиринт& Лабиринт_Ло40() {
     };
     // The explanations stand one under the other below the message; the prompt and the leaving
     // buttons share the band at 0.93 of the height.
-    в.раскладка = {
+    в.раскладка = С_уходом_на("H*0.93", {
         {"Вопрос", "(W-w)/2", "(H-h)*0.04"},
         {"Frame1", "(W-w)*0.35", "Вопрос.bottom + 100"},
         {"Frame2", "W*0.7", "Frame1.top"},
@@ -137,10 +139,7 @@ const Лабиринт& Лабиринт_Ло40() {
         {"Label4", "(W-w)/2", "Какой_ответ.bottom + 200"},
         {"Label5", "(W-w)/2", "Label4.bottom"},
         {"Label2", "(W-w)/2", "H*0.93"},
-        {"Далее", "W*0.167", "H*0.93"},
-        {"Вопросы", "W*0.45", "H*0.93"},
-        {"Результат", "W*0.7", "H*0.93"},
-    };
+    });
     // On a narrow display the frames do not fit side by side where W·0.35 and W·0.7 put them: the
     // maze's frame is kept inside the display and the command frame moved left, clear of it.
     в.после_загрузки = [](Экран_вопроса& э) {

@@ -9,8 +9,8 @@ using namespace шаблоны;
 
 namespace {
 
-// What the questions of ЛОГ2 share: the statement at the top, a typed answer row right under
-// it with the message below, and the answer buttons of the wider row.
+// What the questions of ЛОГ2 share: a typed answer row right under the statement
+// with the message below, and the answer buttons of the wider row.
 void Умолчания_ЛОГ2(Вопрос& в) {
     if (в.вид == Вид_вопроса::Ввод) {
         в.раскладка_раздела = {
@@ -21,7 +21,6 @@ void Умолчания_ЛОГ2(Вопрос& в) {
         };
     } else {
         static_cast<Вопрос_выбора&>(в).ширины = {1572, 1932, 1692, 1335, 1452};
-        в.раскладка_раздела = {{"Вопрос", "(W-w)/2", "(H-h)*0.02"}};
     }
 }
 
@@ -42,18 +41,6 @@ const Раздел& Логика() {
             },
     };
     return раздел;
-}
-
-Описание Пояснение(const QString& имя, double ширина, double высота, const QString& текст) {
-    return формы::Надпись(имя, текст)
-        .Размер(ширина, высота)
-        .Непрозрачный()
-        .Фон(0x80FFFF)
-        .Цвет(0xC00000)
-        .Рамочка()
-        .Шрифт_("Arial", 12, true)
-        .Перенос()
-        .Скрыт();
 }
 
 std::shared_ptr<формы::Изображение> Условие_запросов(int номер) {

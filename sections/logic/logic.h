@@ -20,10 +20,6 @@ inline QString Пробелы(int n) { return QString(n, u' '); }
 // stored runs were sized for the original font and break no line in ours, this one stands for them.
 inline const QString Пробелы_до_конца_строки = Пробелы(250);
 
-// An explanation written on a label: opaque yellow (&H80FFFF), bordered, dark blue Arial 12 pt
-// bold, wrapped at its width; hidden until a wrong answer shows it.
-формы::Описание Пояснение(const QString& имя, double ширина, double высота, const QString& текст);
-
 // The statement picture of the search-query questions Ло31 and Ло46: the task, with | for OR and
 // & for AND.
 std::shared_ptr<формы::Изображение> Условие_запросов(int номер);

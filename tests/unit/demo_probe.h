@@ -13,8 +13,8 @@ inline формы::Заданный_случай& Случай() { return dynami
 // The value r that Int(r × n + 1) turns into k.
 inline double Доля_для(int k, int n) { return (k - 0.5) / n; }
 
-// Task `экран` shown from Дем09 in a fresh program, its draw giving `вариант` and, on a task that
-// draws the place of its right option, `место`.
+// Task `экран` shown from Дем09 in a fresh program, its draw giving `вариант` (on a task with a bag
+// of variants) and, on a task that draws the place of its right option, `место`.
 inline шаблоны::Экран_задания& Задание(const QString& экран, int вариант, int место = 0,
                                        int ширина = 1024, int высота = 768) {
     Свежая_программа(ширина, высота);
@@ -26,7 +26,11 @@ inline шаблоны::Экран_задания& Задание(const QString& 
     if (з.Данные_задания().место) Случай().очередь.push_back(Доля_для(место, 4));
     формы::Screens(шаблоны::кДем09).Show();
     з.Show();
-    EXPECT_EQ(з.Ход().Вариант(), вариант) << qPrintable(экран);
+    // A task that draws numbers of its own (Д1, Д2; Д18, whose Вариант holds the drawn N) has no
+    // variant to pin.
+    if (n > 0) {
+        EXPECT_EQ(з.Ход().Вариант(), вариант) << qPrintable(экран);
+    }
     if (место && з.Данные_задания().место) {
         EXPECT_EQ(з.Ход().Место(), место) << qPrintable(экран);
     }

@@ -99,7 +99,7 @@ bool Есть_цикл(const Схема& с) {
 
 struct Ветвление {
     QString имя;
-    std::set<QString> да, нет;   // the blocks of each branch, up to where they join
+    std::set<QString> да = {}, нет = {};   // the blocks of each branch, up to where they join
     bool Полное(const Схема& с) const {
         auto с_командами = [&](const std::set<QString>& ветвь) {
             return std::any_of(ветвь.begin(), ветвь.end(), [&](const QString& б) { return с.Найти(б)->фигура != Фигура::Узел; });

@@ -124,6 +124,35 @@ TEST_F(Индексы, Одиночный_пробел_не_пропуск_а_л
     EXPECT_EQ(индексы[1].в_рамке, QString());
 }
 
+TEST_F(Индексы, Слово_в_пропуске_и_в_конце_строки_по_пикселям) {
+    // A statement with its glyphs on whole pixels is wider than the plain font measures: the words
+    // laid into its gaps and after its end start past its ink, one blank after the word before.
+    Описание строка = Надпись(QStringLiteral("Label1"), QStringLiteral("   В число записей учащихся") + QString(17, u' ') +
+                                                              QStringLiteral("пола, а также условие: "))
+                          .В_рамке(QStringLiteral("Frame1")).Место(300, 360).Размер(8955, 735)
+                          .Шрифт_(QStringLiteral("Arial"), 9.75).По_пикселям();
+    экран_ = std::make_unique<Экран>(QStringLiteral("Проба"));
+    экран_->Добавить(Рамка(QStringLiteral("Frame1"), QStringLiteral("Задание")).Размер(9500, 1500));
+    const Описание слово = шаблоны::В_пропуске(строка, 0, Малая("Label2", "мужского"));
+    const Описание конец = шаблоны::В_конце(строка, Малая("Label3", "Химия"));
+    экран_->Добавить(слово);
+    экран_->Добавить(конец);
+    экран_->Добавить(Описание(строка).Непрозрачный().Фон(0xFFFFFF));
+    const Элемент& л = (*экран_)("Label1");
+    const auto чернила = Чернила(л, 0);
+    for (const Описание* о : {&слово, &конец}) {
+        SCOPED_TRACE(qPrintable(о->текст));
+        EXPECT_EQ(о->в_рамке, QStringLiteral("Frame1"));
+        EXPECT_EQ(о->сверху, строка.сверху);
+        const int от = int((о->слева - л.Left()) / Твипов_в_пикселе);
+        bool перед = false;
+        for (int x = std::max(0, от - 10); x < от; ++x) перед |= чернила[size_t(x)];
+        EXPECT_TRUE(перед) << "no text before the word at " << от;
+        for (int x = от - 1; x < std::min(int(чернила.size()), от + 20); ++x)
+            EXPECT_FALSE(чернила[size_t(x)]) << "the statement's ink under the word at " << x;
+    }
+}
+
 TEST_F(Индексы, Едут_с_рамкой) {
     Экран& э = Построить(Строка("  10    + 10    = ?", 8955, false, Выравнивание::Слева), {Малая("Label5", "2")});
     const QPoint до = э("Label5").Виджет()->mapTo(э.Виджет(), QPoint(0, 0));

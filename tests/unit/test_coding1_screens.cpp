@@ -78,11 +78,11 @@ TEST(Экраны_КИ_1, Ки22_таблица_кодов_одной_сетко
     for (size_t r = 0; r < 2; ++r)
         for (size_t c = 0; c < 5; ++c) {
             const Элемент& клетка = э(ряды[r][c]);
-            EXPECT_TRUE(клетка.border_есть());
+            EXPECT_TRUE(клетка.BorderStyle());
             EXPECT_EQ(клетка.Parent(), э.Найти("Frame1"));
             const QRect г = клетка.Виджет()->geometry();
-            if (c + 1 < 5) EXPECT_EQ(г.right(), э(ряды[r][c + 1]).Виджет()->geometry().left()) << qPrintable(ряды[r][c]);
-            if (r == 0) EXPECT_EQ(г.bottom(), э(ряды[1][c]).Виджет()->geometry().top()) << qPrintable(ряды[r][c]);
+            if (c + 1 < 5) { EXPECT_EQ(г.right(), э(ряды[r][c + 1]).Виджет()->geometry().left()) << qPrintable(ряды[r][c]); }
+            if (r == 0) { EXPECT_EQ(г.bottom(), э(ряды[1][c]).Виджет()->geometry().top()) << qPrintable(ряды[r][c]); }
         }
 }
 
@@ -133,7 +133,7 @@ TEST(Экраны_КИ_1, Сообщение_синее_12_пунктов_по_�
         EXPECT_EQ(м.ForeColor(), синее ? 0xFF0000u : 0xC00000u);
         EXPECT_DOUBLE_EQ(м.Font().Size, синее ? 12 : 14.25);
         EXPECT_NEAR(м.Top(), (Экран::H() - м.Height()) * доля, 0.01);
-        if (синее) EXPECT_LT(м.Height(), 330);
+        if (синее) { EXPECT_LT(м.Height(), 330); }
     }
 }
 
@@ -144,7 +144,7 @@ TEST(Экраны_КИ_1, Esc_не_нажимает_ответ) {
         SCOPED_TRACE(n);
         Экран& э = проба::Показанный(Ки(n));
         EXPECT_EQ(э.Cancel, э.Найти("Далее"));
-        for (const QString& имя : {"Отв1", "Отв2", "Отв3", "Отв4", "Не_знаю"}) EXPECT_NE(э.Cancel, э.Найти(имя));
+        for (const QString& имя : QStringList{"Отв1", "Отв2", "Отв3", "Отв4", "Не_знаю"}) EXPECT_NE(э.Cancel, э.Найти(имя));
     }
 }
 

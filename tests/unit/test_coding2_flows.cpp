@@ -79,7 +79,7 @@ TEST(Раздел_КИ_2, Жребий_без_неоткрытых_показы�
 
 // Every leaving button stands whole on the display, on a short one too (Ки37 puts them at 0.95·H).
 TEST(Раздел_КИ_2, Кнопки_ухода_на_экране) {
-    for (const auto [ширина, высота] : {std::pair{800, 600}, std::pair{1024, 768}, std::pair{1920, 1080}})
+    for (const auto& [ширина, высота] : {std::pair{800, 600}, std::pair{1024, 768}, std::pair{1920, 1080}})
         for (int n = кПервый; n <= кПоследний; ++n) {
             SCOPED_TRACE(qPrintable(QStringLiteral("%1 at %2x%3").arg(Имя(n)).arg(ширина).arg(высота)));
             проба::Свежая_программа(ширина, высота);

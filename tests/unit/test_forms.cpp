@@ -590,6 +590,26 @@ TEST_F(Формы, ПодчёркнутаяНадписьПодчёркнута)
     EXPECT_GT(чернил(), просто + 8);
 }
 
+// A bordered label's text stands clear of its border: the column of pixels inside the border
+// holds no ink, on the left for left-aligned text and on the right for right-aligned text, while
+// a line as wide as the label keeps its place.
+TEST_F(Формы, ОбведённаяНадписьНеКасаетсяРамки) {
+    Экран& э = Новый("A", {Надпись("L", "=В1+1").Размер(900, 300).Фон(0xFFFFFF).Непрозрачный().Рамочка()
+                               .Шрифт_("Arial", 8.25).Цвет(0),
+                           Надпись("R", "=В1+1").Размер(900, 300).Место(0, 600).Фон(0xFFFFFF).Непрозрачный()
+                               .Рамочка().Шрифт_("Arial", 8.25).Цвет(0).Справа()});
+    э.Show();
+    const auto чернила_в_столбце = [&](const char* имя, bool слева) {
+        const QImage img = э(имя).Виджет()->grab().toImage();
+        const int x = слева ? 1 : img.width() - 2;
+        int n = 0;
+        for (int y = 1; y + 1 < img.height(); ++y) n += qGray(img.pixel(x, y)) < 224;
+        return n;
+    };
+    EXPECT_EQ(чернила_в_столбце("L", true), 0);
+    EXPECT_EQ(чернила_в_столбце("R", false), 0);
+}
+
 // A costly picture is drawn once at the size it is shown, and again only for a new size or a new
 // picture.
 TEST_F(Формы, РисунокРисуетсяОдинРазНаРазмер) {

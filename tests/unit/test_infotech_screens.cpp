@@ -31,9 +31,10 @@ void Проверить_видимое(const формы::Экран& экран)
         // A message left of the screen's edge: it sizes itself to its text.
         EXPECT_TRUE(экран_место.contains(На_экране(*э))) << qPrintable(э->Name()) << " leaves the screen";
         if (э->вид() == формы::Вид::Рисунок && э->Picture() &&
-            формы::Кегль_изображения(*э->Picture(), QRectF(0, 0, э->Width() / 15, э->Height() / 15)) > 0)
+            формы::Кегль_изображения(*э->Picture(), QRectF(0, 0, э->Width() / 15, э->Height() / 15)) > 0) {
             EXPECT_TRUE(формы::Текст_поместился(*э->Picture(), QRectF(0, 0, э->Width() / 15, э->Height() / 15)))
                 << qPrintable(э->Name()) << ": the card's text is cut off";
+        }
         if (э->вид() == формы::Вид::Надпись && !э->AutoSize()) {
             QStringList строки = э->Строки_надписи();
             while (!строки.isEmpty() && строки.last().trimmed().isEmpty()) строки.removeLast();
@@ -48,7 +49,7 @@ void Проверить_видимое(const формы::Экран& экран)
 }
 
 TEST(Экраны_ИТ, Всё_видимое_на_экране_и_читается) {
-    for (const auto [ширина, высота] : {std::pair{1024, 768}, std::pair{1920, 1080}})
+    for (const auto& [ширина, высота] : {std::pair{1024, 768}, std::pair{1920, 1080}})
         for (const QString& имя : Экраны_ИТ()) {
             SCOPED_TRACE(qPrintable(QStringLiteral("%1 at %2x%3").arg(имя).arg(ширина).arg(высота)));
             проба::Свежая_программа(ширина, высота);

@@ -90,6 +90,31 @@ TEST(КлючиЛогики20_46, Ло20_кто_разбил_вазу) {
             }
     ASSERT_EQ(виновные.size(), 1u);
     EXPECT_TRUE(Принимает("Ло20", *виновные.begin()));
+
+    // Both explanations write each boy's words as one expression of А (Коля broke it), В (Ваня
+    // did) and С (Саша played indoors), Коля's lessons standing as 1: each must be true exactly when
+    // both of his claims are, in every case, or the solution drawn from it does not follow.
+    формы::Экран& э = проба::Показанный("Ло20");
+    for (const char* имя : {"Image1", "Image2"}) {
+        const формы::Элемент& карточка = э(имя);
+        const QString текст =
+            формы::Строки_карточки(*карточка.Picture(), QRectF(0, 0, карточка.Width() / 15, карточка.Height() / 15))
+                .join(' ');
+        const QRegularExpression выражения(QStringLiteral("1\\) (.+?); +2\\) (.+?); +3\\) (.+?) \\("));
+        const QRegularExpressionMatch м = выражения.match(текст);
+        ASSERT_TRUE(м.hasMatch()) << qPrintable(текст);
+        for (const QString& разбил : мальчики)
+            for (bool саша_играл : {false, true}) {
+                const bool К = разбил == "Коля", В = разбил == "Ваня";
+                const std::map<QChar, bool> значения = {{u'А', К}, {u'В', В}, {u'С', саша_играл}, {u'1', true}};
+                const bool слова[3] = {!К && В, К && !саша_играл, !В};
+                for (int i = 0; i < 3; ++i) {
+                    QString ф = м.captured(i + 1);
+                    ф.replace(QStringLiteral("∨"), QStringLiteral("\\/")).replace(QStringLiteral("∧"), QStringLiteral("/\\"));
+                    EXPECT_EQ(Вычислить(ф, значения), слова[i]) << имя << " " << qPrintable(м.captured(i + 1));
+                }
+            }
+    }
     for (const QString не_так : {"коля", "Коля ", "Kоля"}) EXPECT_FALSE(Принимает("Ло20", не_так)) << не_так.toStdString();
 }
 

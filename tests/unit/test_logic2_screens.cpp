@@ -55,7 +55,7 @@ TEST(ЭкраныЛогики2, Сетки_надписей_в_рамках) {
         const auto клетки = В_рамке(э, "Frame1", формы::Вид::Надпись);
         ASSERT_EQ(клетки.size(), 16u);
         for (const Элемент* к : клетки) {
-            EXPECT_TRUE(к->border_есть()) << qPrintable(к->Name());
+            EXPECT_TRUE(к->BorderStyle()) << qPrintable(к->Name());
             EXPECT_FALSE(к->Opaque()) << qPrintable(к->Name());
             EXPECT_EQ(к->Width(), 345);
             EXPECT_TRUE(std::set<double>({1110, 1440, 1770, 2100}).count(к->Left())) << qPrintable(к->Name());
@@ -71,7 +71,7 @@ TEST(ЭкраныЛогики2, Сетки_надписей_в_рамках) {
         ASSERT_EQ(клетки.size(), 42u);
         std::map<double, int> в_строке;
         for (const Элемент* к : клетки) {
-            EXPECT_TRUE(к->border_есть()) << qPrintable(к->Name());
+            EXPECT_TRUE(к->BorderStyle()) << qPrintable(к->Name());
             ++в_строке[к->Top()];
         }
         EXPECT_EQ(в_строке, (std::map<double, int>{{210, 6}, {780, 6}, {1110, 6}, {1440, 6}, {1770, 6}, {2100, 6}, {2430, 6}}));
@@ -86,7 +86,7 @@ TEST(ЭкраныЛогики2, Сетки_надписей_в_рамках) {
         ASSERT_EQ(клетки.size(), 8u);
         int сзади = 0;
         for (const Элемент* к : клетки) {
-            EXPECT_TRUE(к->Opaque() && к->border_есть()) << qPrintable(к->Name());
+            EXPECT_TRUE(к->Opaque() && к->BorderStyle()) << qPrintable(к->Name());
             EXPECT_EQ(к->BackColor(), формы::Цвет_окна);
             сзади = std::max(сзади, -Место(э, к->Name()));
         }
@@ -144,7 +144,7 @@ TEST(ЭкраныЛогики2, Объяснения_надписями) {
         const Элемент& второе = э(д.объяснение2);
         for (const Элемент* о : {&первое, &второе}) {
             EXPECT_EQ(о->вид(), формы::Вид::Надпись);
-            EXPECT_TRUE(о->Opaque() && о->border_есть());
+            EXPECT_TRUE(о->Opaque() && о->BorderStyle());
             EXPECT_EQ(о->BackColor(), 0x80FFFFu);
             EXPECT_FALSE(о->Visible());
             // The whole text shows within the label.

@@ -176,7 +176,7 @@ TEST(Ключи_Ло1_Ло10, Ло8_запрос_поиска) {
     struct Разбор {
         QStringList лексемы;
         int i = 0;
-        std::set<QString> страница;
+        std::set<QString> страница = {};
         bool Или() {
             bool v = И();
             while (i < лексемы.size() && лексемы[i] == "|") { ++i; v = И() || v; }

@@ -64,6 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
         Случай_слов{"type  \" Введите  свою \"\t=", {{"type", false}, {" Введите  свою ", true}, {"=", false}}},
         // The five escapes.
         Случай_слов{R"(type "a\"b\\c\rd\ne\tf")", {{"type", false}, {"a\"b\\c\rd\ne\tf", true}}},
+        // A control character by its code, which a file cannot hold as it is.
+        Случай_слов{R"(clipboard "\x0B\x1a\x7F")", {{"clipboard", false}, {"\x0B\x1A\x7F", true}}},
         // An empty text is a word.
         Случай_слов{R"(expect cues = "")", {{"expect", false}, {"cues", false}, {"=", false}, {"", true}}},
         Случай_слов{"   ", {}}));
@@ -75,6 +77,9 @@ TEST(Слова, ОшибкиНазываются) {
         R"(type "a"b)",        // no blank after the closing quote
         R"(type a"b")",        // a quote inside a bare word
         R"(type "abc\)",       // a backslash at the end
+        R"(type "a\x1")",      // \x with one hex digit
+        R"(type "a\x 1")",     // \x with a blank
+        R"(type "\xg0")",      // \x without hex digits
     };
     for (const char* s : плохие) {
         std::vector<Слово> слова;
@@ -85,7 +90,7 @@ TEST(Слова, ОшибкиНазываются) {
 }
 
 TEST(Слова, КавычкиОбратимы) {
-    const QString текст = QString::fromUtf8("a\"b\\c\r\n\t Ж");
+    const QString текст = QString::fromUtf8("a\"b\\c\r\n\t Ж\x01\x0B\x1B\x7F");
     std::vector<Слово> слова;
     QString ошибка;
     ASSERT_TRUE(Разбить_на_слова(В_кавычках(текст), слова, ошибка));
@@ -177,6 +182,8 @@ INSTANTIATE_TEST_SUITE_P(
         Плохой_файл{"seed -1", 1, "whole number"},
         Плохой_файл{"clock 31.02.2027 10:00:00", 1, "date and a time"},
         Плохой_файл{"log broken", 1, "log fail"},
+        Плохой_файл{"log holds \"0\"", 1, "not hex bytes"},
+        Плохой_файл{"log holds 41", 1, "log holds"},
         Плохой_файл{"start\nkey F13", 2, "F13 is no key"},
         Плохой_файл{"start\ntype abc", 2, "double quotes"},
         Плохой_файл{"start\nclick Тит.Text1.caption", 2, "Screen.Control"},
@@ -198,6 +205,17 @@ INSTANTIATE_TEST_SUITE_P(
         Плохой_файл{"expect focus = Тит", 1, "Screen.Control or none"},
         Плохой_файл{"expect cues ends", 1, "at least one cue"},
         Плохой_файл{"expect cues = error", 1, "double quotes"},
+        // Tables: malformed in their own terms, or in a command a row makes (named by the row's line).
+        Плохой_файл{"start\ntable\nclick {a}\nrows\nТит.Go\nend", 2, "names its columns"},
+        Плохой_файл{"start\ntable a\nclick {b}\nrows\nТит.Go\nend", 3, "{b} is no column"},
+        Плохой_файл{"start\ntable a b\nclick {a}\nrows\nТит.Go\nend", 5, "one for each column"},
+        Плохой_файл{"start\ntable a\nclick {a}\nrows\nТит.Go\n", 2, "no `end`"},
+        Плохой_файл{"start\ntable a\nclick {a}\nend", 4, "ends with `rows` before its rows"},
+        Плохой_файл{"start\ntable a\nclick {a}\n", 2, "no `rows`"},
+        Плохой_файл{"start\ntable a\nrows\nТит.Go\nend", 3, "block is empty"},
+        Плохой_файл{"start\ntable a\nclick {a}\nrows\nend", 5, "no rows"},
+        Плохой_файл{"start\nrows", 2, "outside a table"},
+        Плохой_файл{"start\ntable a\nclick {a}\nrows\nТит.Go\nТит.Go.caption\nend", 6, "Screen.Control"},
         Плохой_файл{"expect log bytes = \"0d0\"", 1, "hex bytes"},
         Плохой_файл{"expect log count = many", 1, "not a number"},
         Плохой_файл{"expect layout = DE", 1, "RU or EN"},
@@ -348,6 +366,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Сценарий_случай{"Ok", "start\nexpect front = Тит\nclick Тит.Go\nexpect cues = \"go\"\n",
                         Успех, "ok: s.txt (4 commands)"},
+        // A table plays its block once per row, each placeholder the row's word as written.
+        Сценарий_случай{"Table",
+                        "start\ntable кнопка подпись\n  expect Тит.{кнопка}.caption = {подпись}\n  click Тит.{кнопка}\n"
+                        "rows\n  Go \"Go\"\n  Say \"s\"\nend\n",
+                        Успех, "ok: s.txt (5 commands)"},
+        Сценарий_случай{"TableRowFails",
+                        "start\ntable кнопка подпись\nexpect Тит.{кнопка}.caption = {подпись}\nrows\nGo \"Go\"\n"
+                        "Say \"x y\"\nend\n",
+                        Провал, "s.txt:6: expect Тит.Say.caption = \"x y\": expected \"x y\", got \"s\""},
         Сценарий_случай{"BeforeStart",
                         "expect Тит.loaded = false\nexpect Второй.loaded = false\nexpect front = none\nstart\n"
                         "expect Тит.loaded = true\nexpect Второй.loaded = false\n",
@@ -411,6 +438,10 @@ INSTANTIATE_TEST_SUITE_P(
         Сценарий_случай{"Log", "start\nexpect log count = 0\nclick Тит.Log\nexpect log = \"Иванов, 1\"\n"
                                    "expect log bytes = \"c8e2e0edeee2 2c 20 31 0d0a\"\nlog fail\nclick Тит.Log\nexpect log count = 1\n"
                                    "expect message = \"Не удалось записать результаты в файл «Ортивел.doc»: ошибка ввода-вывода.\"\n",
+                        Успех, "ok"},
+        // The log as an earlier program left it: whole lines, then a torn one that the next line heals.
+        Сценарий_случай{"LogHolds", "log holds \"41 0d0a 42\"\nstart\nexpect log bytes = \"42\"\nclick Тит.Log\n"
+                                    "expect log = \"A\" \"B\" \"Иванов, 1\"\n",
                         Успех, "ok"},
         Сценарий_случай{"WrongLog", "start\nclick Тит.Log\nexpect log = \"Иванов, 2\"\n", Провал,
                         "expected \"Иванов, 2\", got \"Иванов, 1\""},

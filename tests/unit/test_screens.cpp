@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QSet>
+#include <QWidget>
 
 namespace {
 
@@ -19,7 +22,7 @@ int Место(const формы::Экран& экран, const QString& имя) 
 }
 
 TEST(Экраны, Каждый_экран_строится_и_раскладывается) {
-    for (const auto [ширина, высота] : {std::pair{800, 600}, std::pair{1024, 768}, std::pair{1920, 1080}}) {
+    for (const auto& [ширина, высота] : {std::pair{800, 600}, std::pair{1024, 768}, std::pair{1920, 1080}}) {
         проба::Свежая_программа(ширина, высота);
         const QStringList имена = формы::Приложение::Текущее().Известные();
         for (const QString& имя : имена) {
@@ -84,8 +87,8 @@ TEST(Экраны, Вопросы_согласованы_со_своим_шаб�
             EXPECT_EQ(подписи.size(), 4) << "two answers carry the same caption";
             // The focus passes along the answer row as wrong answers grey themselves: no button of the
             // row may show where it is, or it would point at the right answer.
-            for (const QString& э : {"Отв1", "Отв2", "Отв3", "Отв4", "Не_знаю"})
-                if (в->Найти(э)) EXPECT_FALSE((*в)(э).Рамка_фокуса()) << qPrintable(э) << " draws a focus cue";
+            for (const QString& э : QStringList{"Отв1", "Отв2", "Отв3", "Отв4", "Не_знаю"})
+                if (в->Найти(э)) { EXPECT_FALSE((*в)(э).Рамка_фокуса()) << qPrintable(э) << " draws a focus cue"; }
         }
         // Only the controls of its tab order take the focus, each at its own place in it.
         QSet<int> табы;
@@ -94,6 +97,76 @@ TEST(Экраны, Вопросы_согласованы_со_своим_шаб�
                 EXPECT_FALSE(табы.contains(э->TabIndex())) << qPrintable(э->Name());
                 табы.insert(э->TabIndex());
             } else if (э->вид() == формы::Вид::Кнопка) ADD_FAILURE() << qPrintable(э->Name()) << " is outside the tab order";
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A key as the keyboard delivers it to the control holding the focus (or to the screen).
+void Клавиша(формы::Экран& экран, int клавиша, const QString& текст) {
+    QKeyEvent e(QEvent::KeyPress, клавиша, Qt::NoModifier, текст);
+    QWidget* куда = экран.Фокус() && экран.Фокус()->Виджет() ? экран.Фокус()->Виджет() : экран.Виджет();
+    QCoreApplication::sendEvent(куда, &e);
+}
+
+TEST(Экраны, Клавиши_не_отвечают_за_ученика_а_после_ответа_ведут_к_Далее) {
+    проба::Свежая_программа();
+    for (const QString& имя : формы::Приложение::Текущее().Известные()) {
+        проба::Свежая_программа();
+        auto* в = dynamic_cast<Экран_вопроса*>(&формы::Screens(имя));
+        if (!в) continue;
+        SCOPED_TRACE(qPrintable(имя));
+        в->Show();
+        const шаблоны::Вопрос& д = в->Данные();
+        if (д.вид == шаблоны::Вид_вопроса::Выбор) {
+            // Enter and Space on any button of the answer row, the focus unseen on it, press nothing.
+            for (const QString& э : QStringList{"Отв1", "Отв2", "Отв3", "Отв4", "Не_знаю"}) {
+                формы::Элемент* кнопка = в->Найти(э);
+                if (!кнопка || !кнопка->Может_принять_фокус()) continue;
+                кнопка->SetFocus();
+                Клавиша(*в, Qt::Key_Space, " ");
+                Клавиша(*в, Qt::Key_Return, "\r");
+                EXPECT_TRUE(кнопка->Enabled()) << qPrintable(э) << " was pressed by a key";
+                EXPECT_EQ(в->Неверных(), 0) << qPrintable(э);
+                EXPECT_FALSE(в->Отвечен()) << qPrintable(э);
+            }
+            (*в)("Отв" + QString::number(static_cast<const шаблоны::Вопрос_выбора&>(д).верный)).Нажать();
+        } else {
+            (*в)("Ответ").SetText(static_cast<const шаблоны::Вопрос_ввода&>(д).принятые.value(0));
+            (*в)("ОК").Нажать();
+        }
+        ASSERT_TRUE(в->Отвечен());
+        // Enter presses "Далее": it holds the focus, or the screen does and "Далее" is its default.
+        формы::Элемент* далее = в->Найти("Далее");
+        EXPECT_TRUE(в->Фокус() == далее || (в->Фокус() == nullptr && в->Default == далее))
+            << "Enter goes to " << qPrintable(в->Фокус() ? в->Фокус()->Name() : "the screen");
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Two explanation cards of nearly one size: once the second is shown over the first, no pixel of
+// the first shows beside it, at either display size.
+TEST(Экраны, Второе_объяснение_укрывает_почти_равное_первое) {
+    for (const auto& [ширина, высота] : {std::pair{1024, 768}, std::pair{1920, 1080}}) {
+        проба::Свежая_программа(ширина, высота);
+        for (const QString& имя : формы::Приложение::Текущее().Известные()) {
+            проба::Свежая_программа(ширина, высота);
+            auto* в = dynamic_cast<Экран_вопроса*>(&формы::Screens(имя));
+            if (!в) continue;
+            в->Show();
+            const формы::Элемент* первое = в->Найти(в->Данные().объяснение1);
+            const формы::Элемент* второе = в->Найти(в->Данные().объяснение2);
+            if (!первое || !второе || !первое->Виджет() || !второе->Виджет()) continue;
+            const QRect р1 = первое->Виджет()->geometry(), р2 = второе->Виджет()->geometry();
+            if (р2.adjusted(-2, -2, 2, 2).contains(р1)) {
+                EXPECT_TRUE(р2.contains(р1)) << qPrintable(имя) << " at " << ширина << "x" << высота;
+            }
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QAudioDevice>
 #include <QMediaDevices>
 #include <QPrinterInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtEndian>
 
@@ -19,6 +20,7 @@
 #include <unistd.h>
 
 #include "platform/cp1251.h"
+#include "platform/file_write.h"
 #include "platform/services.h"
 
 using namespace формы;
@@ -459,6 +461,87 @@ TEST(Журнал_в_файле, НеОбычныйФайлОтвергаетс�
     EXPECT_TRUE(устройство.startsWith(QStringLiteral("Не удалось записать результаты в файл «/dev/null»")));
     EXPECT_TRUE(устройство.endsWith(ожидается)) << устройство.toStdString();
     ::alarm(0);
+}
+
+// A log whose last line was left without its line end (a crash, a power cut, an older program)
+// gets the line end first, so the new line stands on a line of its own; the torn line stays as
+// it was, and a line that cannot be written leaves the file as it found it.
+TEST(Журнал_в_файле, ОборваннаяСтрокаЗаканчиваетсяПередНовой) {
+    QTemporaryDir папка;
+    ASSERT_TRUE(папка.isValid());
+    const QString путь = папка.filePath(QStringLiteral("Ортивел.doc"));
+    const QByteArray строка = В_1251(QStringLiteral("21.12.2026 10:00:00Иванов, вопросов 1 \r\n"));
+    const QByteArray оборванная = В_1251(QStringLiteral("01.09.2026 9:00:00Петров, воп"));
+    const struct {
+        const char* случай;
+        QByteArray было, стало;
+    } случаи[] = {
+        {"no file yet", QByteArray(), строка},
+        {"an empty file", QByteArray(""), строка},
+        {"whole lines", "x\r\n", "x\r\n" + строка},
+        {"a torn line", оборванная, оборванная + "\r\n" + строка},
+        {"whole lines and a torn one", "x\r\n" + оборванная, "x\r\n" + оборванная + "\r\n" + строка},
+        {"one byte", "x", "x\r\n" + строка},
+        {"torn between CR and LF", оборванная + "\r", оборванная + "\r\n" + строка},
+        {"a line end of LF alone", "x\n", "x\n\r\n" + строка},
+    };
+    for (const auto& с : случаи) {
+        SCOPED_TRACE(с.случай);
+        QFile::remove(путь);
+        if (!с.было.isNull()) {
+            ASSERT_TRUE(Записать(путь, с.было));
+        }
+        EXPECT_EQ(Создать_журнал_в_файле(путь)->Дописать(строка), QString());
+        EXPECT_EQ(Прочитать(путь), с.стало);
+    }
+
+    // The disk fills after the line end that heals the torn line: the file is cut back to the
+    // torn line as it was, and the next write, with room again, heals it then.
+    for (long long байтов : {0LL, 1LL, 2LL, 10LL}) {
+        SCOPED_TRACE(байтов);
+        ASSERT_TRUE(Записать(путь, оборванная));
+        Диск_кончается диск{байтов};
+        EXPECT_TRUE(Создать_журнал_в_файле(путь, диск.Запись(), {})->Дописать(строка).endsWith(
+            QStringLiteral(": на диске нет свободного места.")));
+        EXPECT_EQ(Прочитать(путь), оборванная);
+    }
+    EXPECT_EQ(Создать_журнал_в_файле(путь)->Дописать(строка), QString());
+    EXPECT_EQ(Прочитать(путь), оборванная + "\r\n" + строка);
+}
+
+// Whatever the system answers, the pupil is told why in Russian.
+TEST(Журнал_в_файле, КаждаяПричинаПоРусски) {
+    static const QRegularExpression латиница(QStringLiteral("[A-Za-z]"));
+    for (int код = 1; код < 200; ++код) {
+        const QString причина = Причина_отказа(код);
+        EXPECT_FALSE(причина.isEmpty()) << код;
+        EXPECT_FALSE(причина.contains(латиница)) << код << ": " << причина.toStdString();
+    }
+}
+
+// Symbolic links that lead round in a circle, at the log file itself or at its folder, are said in
+// Russian and name the file.
+TEST(Журнал_в_файле, ПетляСсылок) {
+    QTemporaryDir папка;
+    ASSERT_TRUE(папка.isValid());
+    const QString петля = папка.filePath(QStringLiteral("петля"));
+    ASSERT_EQ(::symlink(QFile::encodeName(петля).constData(), QFile::encodeName(петля).constData()), 0);
+    const QString файл_петля = папка.filePath(QStringLiteral("Ортивел.doc"));
+    ASSERT_EQ(::symlink(QFile::encodeName(файл_петля).constData(), QFile::encodeName(файл_петля).constData()), 0);
+    const QString круг = QStringLiteral("символические ссылки на этом пути замыкаются в круг");
+
+    for (const QString& путь : {файл_петля, петля + QStringLiteral("/Ортивел.doc")}) {
+        SCOPED_TRACE(путь.toStdString());
+        const QString отказ = Создать_журнал_в_файле(путь)->Дописать("строка\r\n");
+        EXPECT_TRUE(отказ.startsWith(QStringLiteral("Не удалось записать результаты в файл «%1»: ").arg(путь)))
+            << отказ.toStdString();
+        EXPECT_TRUE(отказ.endsWith(круг + u'.')) << отказ.toStdString();
+    }
+    const Итог_печати итог = Создать_печать_в_PDF(петля + QStringLiteral("/Документы"))->Напечатать({QStringLiteral("Ло1")});
+    EXPECT_FALSE(итог.удалось);
+    EXPECT_TRUE(итог.сообщение.contains(QStringLiteral("«%1/Документы/Ортивел результаты").arg(петля)))
+        << итог.сообщение.toStdString();
+    EXPECT_TRUE(итог.сообщение.endsWith(круг + u'.')) << итог.сообщение.toStdString();
 }
 
 // ---- Printer ----

@@ -78,14 +78,32 @@ TEST_F(Оболочка, ФормаДатыЧиселИПустаяФамили�
                           "\r\n");
 }
 
-// A surname pasted with line breaks in it still gives one line: the breaks are written as blanks.
-TEST_F(Оболочка, ПереводыСтрокиВФамилииНеРвутСтроку) {
+// A surname that reached the log with control characters in it still gives one line the teacher
+// can read: line breaks, a vertical tab, a form feed, the DOS end of file, escape, delete are
+// written as blanks, and no byte below 0x20 stands in the line but its CR LF.
+TEST_F(Оболочка, УправляющиеСимволыВФамилииПишутсяПробелами) {
     const QDateTime момент(QDate(2009, 3, 5), QTime(9, 7, 3));
-    const QByteArray строка = shell::Строка_журнала(момент, QStringLiteral("Ив\r\nанов\n"), 1, 0, QString(), QStringLiteral("Ло1/1"));
-    EXPECT_EQ(строка, В_1251(QStringLiteral("05.03.2009 9:07:03Ив  анов , вопросов 1 , правильных ответов 0 , "
-                                            "правильные ответы: , неправильные ответы: Ло1/1")) +
-                          "\r\n");
-    EXPECT_EQ(строка.count('\n'), 1);
+    const struct {
+        const char* фамилия;
+        const char* пишется;
+    } случаи[] = {
+        {"Ив\r\nанов\n", "Ив  анов "},
+        {"Ив\x0B\x0Cанов", "Ив  анов"},
+        {"Иванов\x1A", "Иванов "},
+        {"\x1B[2JИванов\x7F", " [2JИванов "},
+        {"\x01\x07\x08\tИванов", "    Иванов"},
+    };
+    for (const auto& с : случаи) {
+        SCOPED_TRACE(с.пишется);
+        const QByteArray строка =
+            shell::Строка_журнала(момент, QString::fromUtf8(с.фамилия), 1, 0, QString(), QStringLiteral("Ло1/1"));
+        EXPECT_EQ(строка, В_1251(QStringLiteral("05.03.2009 9:07:03%1, вопросов 1 , правильных ответов 0 , "
+                                                "правильные ответы: , неправильные ответы: Ло1/1")
+                                     .arg(QString::fromUtf8(с.пишется))) +
+                              "\r\n");
+        for (qsizetype i = 0; i + 2 < строка.size(); ++i) EXPECT_GE(uchar(строка[i]), 0x20) << i;
+        EXPECT_FALSE(строка.contains('\x7F'));
+    }
 }
 
 TEST_F(Оболочка, НарезкаСписковДляПечати) {

@@ -1,8 +1,9 @@
-// ortivel-pupil [--seed S] [--seeds K] [--actions N] [--run-length L] [--no-shrink]
+// ortivel-pupil [--seed S] [--seeds K] [--actions N] [--run-length L] [--no-shrink] [--every-screen]
 //
 // The random pupil over every registered screen, headless: K seeds from S on (default 1 and 1),
 // N actions each (default 3000). Exit code 0 when no invariant broke, 1 at the first failure
-// (printed with its seed and the shortest action list that shows it), 2 for wrong arguments.
+// (printed with its seed and the shortest action list that shows it) and, with --every-screen,
+// when a seed leaves a registered screen unshown; 2 for wrong arguments.
 #include "tools/pupil/pupil.h"
 
 #include <QApplication>
@@ -11,7 +12,7 @@
 namespace {
 
 void Справка() {
-    std::fprintf(stderr, "usage: ortivel-pupil [--seed S] [--seeds K] [--actions N] [--run-length L] [--no-shrink]\n");
+    std::fprintf(stderr, "usage: ortivel-pupil [--seed S] [--seeds K] [--actions N] [--run-length L] [--no-shrink] [--every-screen]\n");
 }
 
 }  // namespace
@@ -28,6 +29,10 @@ int main(int argc, char** argv) {
         bool ok = i + 1 < а.size();
         if (а[i] == QLatin1String("--no-shrink")) {
             н.сжимать = false;
+            continue;
+        }
+        if (а[i] == QLatin1String("--every-screen")) {
+            н.каждый_экран = true;
             continue;
         }
         const long long v = ok ? а[i + 1].toLongLong(&ok) : 0;

@@ -85,10 +85,185 @@ const std::vector<QString> Клавиши = {
     QStringLiteral("Ctrl+Enter"), QStringLiteral("Alt+Enter"), QStringLiteral("F1"),       QStringLiteral("Insert"),
 };
 
+// What a text copied elsewhere may hold besides letters: line breaks, a tab, and control characters
+// that no keyboard types (a vertical tab, a form feed, the DOS end of file, escape, delete).
+const std::vector<QString> Вставки = {
+    QStringLiteral("\r\n"), QStringLiteral("\t"), QStringLiteral("\x0B"), QStringLiteral("\x0C"),
+    QStringLiteral("\x1A"), QStringLiteral("\x1B"), QStringLiteral("\x01"), QStringLiteral("\x7F"),
+};
+
 const std::vector<std::pair<int, int>> Дисплеи = {{1024, 768}, {800, 600}, {1280, 1024}, {1920, 1080}};
 
-// Chooses the next action from what the front screen offers; controls clicked less often are
-// chosen more often, so the pupil goes on to screens not seen yet.
+// What the pupil has learnt of the program, as a pupil learns it: which controls each screen
+// offered when it was last in front, which of them it has tried, and which screen came to the
+// front after a click. Controls of one kind (the same name and first caption, such as every
+// question's "Вопросы" or its first explanation) are taken to do the same on every screen: once
+// one of them is tried the others are no reason to go anywhere, and where a kind has led so far
+// (back to the screen it was reached from, or always to one screen) tells where an untried one
+// of it leads.
+class Карта {
+public:
+    // The front screen and what it offers now.
+    void Увидеть(const QString& экран, const QStringList& доступные) {
+        доступны_[экран] = доступные;
+        for (const QString& э : доступные) элементы_.try_emplace(э).first->second.вид_если_нет(э);
+    }
+
+    // `действие` was made on `экран` with `фокус` (Screen.Control or empty) holding the focus,
+    // after which `куда` is in front; `пустое_поле`: the screen showed an empty box before it. A
+    // control that led nowhere while a box was empty may only want the box filled first (the
+    // title wants the surname): it counts as tried after a few such clicks. One that led somewhere
+    // before may want something else first (a question opens once a run): that way is not taken
+    // for a while, but not forgotten.
+    void Сделано(const QString& экран, const QString& действие, const QString& фокус, const QString& куда,
+                 bool пустое_поле) {
+        const bool перешёл = !куда.isEmpty() && куда != экран;
+        static const QString щелчок = QStringLiteral("click "), клавиша = QStringLiteral("key ");
+        if (действие.startsWith(щелчок) && действие.contains(u'.')) {
+            const QString элемент = действие.mid(щелчок.size());
+            ++щелчков_;
+            Сведения& с = элементы_[элемент];
+            с.вид_если_нет(элемент);
+            if (!перешёл) {
+                с.никуда += пустое_поле ? 1 : Попыток_при_пустом_поле;
+                if (!с.куда.isEmpty()) с.не_вёл = щелчков_;
+            } else {
+                с.куда = куда;
+                с.не_вёл = 0;
+                Учесть(исходы_[с.вид], экран, куда);
+            }
+            if (Испытан(элемент)) виды_.insert(с.вид);
+        } else if (действие.startsWith(клавиша)) {
+            // A key is known by what held the focus: Ctrl in an answer box gives the question up.
+            Исходы& и = клавиши_[Вид(фокус)][действие];
+            if (перешёл) Учесть(и, экран, куда);
+            else ++и.всего;
+        }
+        if (перешёл) пришёл_с_[куда] = экран;
+    }
+
+    // The action to make next in search of screens not seen yet: a click on a control of a kind
+    // never tried on the front screen, else the first step (a click on a control offered now, or
+    // a key) of the shortest way known or foreseen to a screen offering such a control, else a
+    // click on one not tried here. Empty when the pupil sees none of these.
+    QString Куда_идти(const QString& передний, const QStringList& доступные, const QString& фокус, Генератор& г) const {
+        const QString щелчок = QStringLiteral("click ");
+        QStringList новые, новых_видов;
+        for (const QString& э : доступные)
+            if (!Испытан(э)) (виды_.count(Вид(э)) ? новые : новых_видов) << э;
+        if (!новых_видов.isEmpty()) return щелчок + новых_видов[г.Число(int(новых_видов.size()))];
+
+        // Breadth first, each screen reached by its first step from here.
+        std::map<QString, QString> первый_шаг{{передний, QString()}};
+        std::vector<QString> очередь{передний};
+        auto дойти = [&](const QString& куда, const QString& шаг) {
+            if (куда.isEmpty() || первый_шаг.count(куда)) return;
+            первый_шаг[куда] = шаг;
+            очередь.push_back(куда);
+        };
+        for (const QString& э : доступные) дойти(Ведёт(передний, э), щелчок + э);
+        const auto у_фокуса = клавиши_.find(Вид(фокус));
+        if (у_фокуса != клавиши_.end())
+            for (const auto& [действие, и] : у_фокуса->second) дойти(Куда_чаще(и, передний), действие);
+        for (size_t i = 1; i < очередь.size(); ++i) {
+            const QString экран = очередь[i];
+            const auto есть = доступны_.find(экран);
+            if (есть == доступны_.end()) continue;
+            for (const QString& э : есть->second)
+                if (!Испытан(э) && !виды_.count(Вид(э))) return первый_шаг[экран];
+            for (const QString& э : есть->second) дойти(Ведёт(экран, э), первый_шаг[экран]);
+        }
+        if (!новые.isEmpty()) return щелчок + новые[г.Число(int(новые.size()))];
+        return {};
+    }
+
+private:
+    struct Сведения {
+        QString вид;            // its name without the screen and its caption when first seen
+        void вид_если_нет(const QString& элемент) {
+            if (вид.isEmpty()) вид = Вид_сейчас(элемент);
+        }
+        QString куда;           // the screen in front after the last click that led somewhere
+        int никуда = 0;         // clicks that led nowhere: 1 each while a box was empty, else Попыток_при_пустом_поле
+        long long не_вёл = 0;   // the count of clicks when it last led nowhere since leading somewhere
+    };
+    // Where the clicks of one kind led.
+    struct Исходы {
+        int всего = 0;
+        int назад = 0;                  // to the screen the clicked one was reached from
+        std::map<QString, int> места;
+    };
+    static constexpr int Попыток_при_пустом_поле = 3;   // clicks leading nowhere while a box is empty, to be tried
+    static constexpr long long Передышка = 30;    // clicks before a way that led nowhere is taken again
+
+    bool Испытан(const QString& элемент) const {
+        const auto с = элементы_.find(элемент);
+        return с != элементы_.end() && (!с->second.куда.isEmpty() || с->second.никуда >= Попыток_при_пустом_поле);
+    }
+
+    void Учесть(Исходы& и, const QString& экран, const QString& куда) {
+        ++и.всего;
+        const auto откуда = пришёл_с_.find(экран);
+        if (откуда != пришёл_с_.end() && откуда->second == куда) ++и.назад;
+        ++и.места[куда];
+    }
+
+    // Where two of three of these clicks or keys led: back where `экран` was reached from, or
+    // to one screen; empty when neither.
+    QString Куда_чаще(const Исходы& и, const QString& экран) const {
+        const auto откуда = пришёл_с_.find(экран);
+        if (и.всего == 0) return {};
+        if (3 * и.назад >= 2 * и.всего && откуда != пришёл_с_.end()) return откуда->second;
+        for (const auto& [место, раз] : и.места)
+            if (3 * раз >= 2 * и.всего) return место;
+        return {};
+    }
+
+    // Where a click on `элемент` of `экран` is expected to lead: where it led before, else where
+    // clicks of its kind led; empty when it is not known.
+    QString Ведёт(const QString& экран, const QString& элемент) const {
+        const auto с = элементы_.find(элемент);
+        if (с != элементы_.end() && !с->second.куда.isEmpty())
+            return с->second.не_вёл && щелчков_ - с->second.не_вёл < Передышка ? QString() : с->second.куда;
+        if (с != элементы_.end() && с->second.никуда) return {};
+        const auto и = исходы_.find(Вид(элемент));
+        return и == исходы_.end() ? QString() : Куда_чаще(и->second, экран);
+    }
+
+    QString Вид(const QString& элемент) const {
+        if (элемент.isEmpty()) return {};
+        const auto с = элементы_.find(элемент);
+        return с != элементы_.end() ? с->second.вид : Вид_сейчас(элемент);
+    }
+    static QString Вид_сейчас(const QString& элемент) {
+        const qsizetype точка = элемент.indexOf(u'.');
+        QString имя = элемент.mid(точка + 1);
+        int индекс = -1;
+        if (имя.endsWith(u')')) {
+            const qsizetype скобка = имя.indexOf(u'(');
+            индекс = имя.mid(скобка + 1, имя.size() - скобка - 2).toInt();
+            имя = имя.left(скобка);
+        }
+        формы::Экран* э = формы::Приложение::Текущее().Существующий(элемент.left(точка));
+        const формы::Элемент* эл = э ? э->Найти(имя, индекс) : nullptr;
+        // A box's caption is what was typed into it: no part of its kind.
+        const bool подпись = эл && эл->вид() != формы::Вид::Поле;
+        return элемент.mid(точка + 1) + u'\n' + (подпись ? эл->Caption() : QString());
+    }
+
+    std::map<QString, QStringList> доступны_;   // screen -> what it offered when last in front
+    std::map<QString, Сведения> элементы_;      // Screen.Control -> what its clicks did
+    std::map<QString, Исходы> исходы_;          // kind -> where its clicks led
+    std::map<QString, std::map<QString, Исходы>> клавиши_;   // kind of the focus -> key action -> where it led
+    std::set<QString> виды_;                    // kinds of control tried
+    std::map<QString, QString> пришёл_с_;       // screen -> the screen in front before it last came
+    long long щелчков_ = 0;
+};
+
+// Chooses the next action from what the front screen offers. Most actions go where the pupil
+// expects screens it has not seen (`Карта`), and an empty box that holds the focus mostly gets a
+// text; the others are drawn from every kind of action, their clicks favouring controls clicked
+// less often.
 class Выбор_действия {
 public:
     explicit Выбор_действия(quint64 зерно) : г_(зерно) {}
@@ -98,6 +273,15 @@ public:
     QString Следующее(const Прогон& прогон) {
         const QStringList доступные = прогон.Доступные();
         const QString передний = Передний();
+        if (!передний.isEmpty()) карта_.Увидеть(передний, доступные);
+        // An empty box that holds the focus asks for a text first (the surname, an answer).
+        if (Пустое_поле_в_фокусе() && г_.Шанс(60)) return QStringLiteral("type ") + В_кавычках(Текст(г_));
+        if (г_.Шанс(60)) {
+            const QString куда = карта_.Куда_идти(передний, доступные, Фокус(), г_);
+            static const QString щелчок = QStringLiteral("click ");
+            if (куда.startsWith(щелчок)) Тронуть(куда.mid(щелчок.size()));
+            if (!куда.isEmpty()) return куда;
+        }
         const int к = г_.Число(100);
         if (к < 52 && !доступные.isEmpty()) return QStringLiteral("click ") + Реже_тронутый(доступные);
         if (к < 55 && !передний.isEmpty()) return QStringLiteral("click ") + передний;
@@ -109,9 +293,9 @@ public:
         if (к < 93) return QStringLiteral("key ") + г_.Один(Клавиши);
         if (к < 95) return г_.Шанс(50) ? QStringLiteral("layout RU") : QStringLiteral("layout EN");
         if (к < 96) {
-            // Copied elsewhere, a text may hold line breaks and tabs too.
+            // Copied elsewhere, a text may hold line breaks, tabs and other control characters too.
             QString т = Текст(г_);
-            if (г_.Шанс(30)) т.insert(г_.Число(int(т.size()) + 1), г_.Шанс(50) ? QStringLiteral("\r\n") : QStringLiteral("\t"));
+            if (г_.Шанс(30)) т.insert(г_.Число(int(т.size()) + 1), г_.Один(Вставки));
             return QStringLiteral("clipboard ") + В_кавычках(т);
         }
         if (к < 98) {
@@ -128,10 +312,50 @@ public:
         }
     }
 
-private:
+    // What the pupil saw before an action, for learning what it did.
+    struct Перед_действием {
+        QString впереди, фокус;
+        bool пустое_поле = false;
+    };
+    static Перед_действием Сейчас() { return {Передний(), Фокус(), Есть_пустое_поле()}; }
+
+    // What an action came to: a click or a key teaches the pupil where it leads.
+    void После(const QString& строка, const Перед_действием& было) {
+        if (формы::Приложение::Текущее().Завершено()) return;
+        карта_.Сделано(было.впереди, строка, было.фокус, Передний(), было.пустое_поле);
+    }
+
+    // The control holding the focus on the front screen, as Screen.Control; empty for none.
+    static QString Фокус() {
+        формы::Экран* э = формы::Приложение::Текущее().Передний();
+        const формы::Элемент* ф = э ? э->Фокус() : nullptr;
+        if (!ф) return {};
+        return э->Имя() + u'.' + ф->Name() + (ф->Index() >= 0 ? QStringLiteral("(%1)").arg(ф->Index()) : QString());
+    }
+
     static QString Передний() {
         формы::Экран* э = формы::Приложение::Текущее().Передний();
         return э ? э->Имя() : QString();
+    }
+
+private:
+    static bool Есть_пустое_поле() {
+        формы::Экран* э = формы::Приложение::Текущее().Передний();
+        if (!э) return false;
+        for (const auto& эл : э->Элементы())
+            if (эл->вид() == формы::Вид::Поле && эл->Может_принять_фокус() && эл->Text().trimmed().isEmpty()) return true;
+        return false;
+    }
+
+    static bool Пустое_поле_в_фокусе() {
+        формы::Экран* э = формы::Приложение::Текущее().Передний();
+        const формы::Элемент* фокус = э ? э->Фокус() : nullptr;
+        return фокус && фокус->вид() == формы::Вид::Поле && фокус->Text().trimmed().isEmpty();
+    }
+
+    QString Тронуть(const QString& элемент) {
+        ++щелчков_[элемент];
+        return элемент;
     }
 
     QString Реже_тронутый(const QStringList& доступные) {
@@ -144,16 +368,14 @@ private:
         double x = (г_.Число(1 << 30) / double(1 << 30)) * всего;
         for (qsizetype i = 0; i < доступные.size(); ++i) {
             x -= веса[size_t(i)];
-            if (x <= 0 || i + 1 == доступные.size()) {
-                ++щелчков_[доступные[i]];
-                return доступные[i];
-            }
+            if (x <= 0 || i + 1 == доступные.size()) return Тронуть(доступные[i]);
         }
-        return доступные.front();
+        return Тронуть(доступные.front());
     }
 
     Генератор г_;
     std::map<QString, int> щелчков_;
+    Карта карта_;
 };
 
 // ---- The invariants ----
@@ -397,6 +619,7 @@ QByteArray Содержимое(const QString& путь) {
                 break;
             }
             действия << строка;
+            const Выбор_действия::Перед_действием было = Выбор_действия::Сейчас();
             QElapsedTimer часы;
             часы.start();
             const Исход и = прогон.Сделать(к);
@@ -414,7 +637,9 @@ QByteArray Содержимое(const QString& путь) {
                 провал = Провал{QStringLiteral("the runner failed"), и.причина};
                 break;
             }
-            for (формы::Экран* э : формы::Приложение::Текущее().Стопка()) встречены.insert(э->Имя());
+            выбор.После(строка, было);
+            for (формы::Экран* э : формы::Приложение::Текущее().Стопка())
+                if (встречены.insert(э->Имя()).second) итог.последний_новый = итог.действий;
             if ((провал = страж.После(прогон))) break;
             if (прогон.Завершён()) break;
         }
@@ -451,6 +676,16 @@ QByteArray Содержимое(const QString& путь) {
     итог.секунд = всё_время.elapsed() / 1000.0;
     for (const QString& э : итог.экраны)
         if (!встречены.count(э)) итог.не_встречены << э;
+    if (!итог.провал && н.каждый_экран && !итог.не_встречены.isEmpty()) {
+        итог.провал = true;
+        итог.сообщение = QStringLiteral("random pupil, seed %1: %2 of %3 screens never shown in %4 actions: %5")
+                             .arg(н.зерно)
+                             .arg(итог.не_встречены.size())
+                             .arg(итог.экраны.size())
+                             .arg(итог.действий)
+                             .arg(итог.не_встречены.join(u' '));
+        return итог;
+    }
     if (!итог.провал)
         итог.сообщение = QStringLiteral("random pupil, seed %1: %2 actions in %3 runs, %4 s; slowest action %5 ms (%6)%7; "
                                         "screens shown %8 of %9%10")
@@ -463,8 +698,9 @@ QByteArray Содержимое(const QString& путь) {
                              .arg(итог.медленных ? QStringLiteral(", %1 over a second").arg(итог.медленных) : QString())
                              .arg(итог.экраны.size() - итог.не_встречены.size())
                              .arg(итог.экраны.size())
-                             .arg(итог.не_встречены.isEmpty() ? QString()
-                                                              : QStringLiteral(" (never: %1)").arg(итог.не_встречены.join(u' ')));
+                             .arg(итог.не_встречены.isEmpty()
+                                      ? QStringLiteral(" (the last first shown at action %1)").arg(итог.последний_новый)
+                                      : QStringLiteral(" (never: %1)").arg(итог.не_встречены.join(u' ')));
     return итог;
 }
 

@@ -19,6 +19,7 @@ struct Настройки {
     long long действий = 3000;
     int длина_прогона = 4000;     // a run not ended by then is left, and a fresh one begins
     bool сжимать = true;          // shrink a failing run to its shortest action list
+    bool каждый_экран = false;    // a registered screen never shown is a failure
     // Registers the screens; every screen of the program when empty.
     std::function<void()> зарегистрировать;
     // Progress lines (every 100,000 actions); none when empty.
@@ -36,6 +37,7 @@ struct Итог {
     int медленных = 0;            // actions that took more than a second (reported, never a failure)
     QStringList экраны;           // registered
     QStringList не_встречены;     // registered screens never shown
+    long long последний_новый = 0;  // the action after which a screen was first shown for the last time
 };
 
 Итог Пройти(const Настройки& настройки);

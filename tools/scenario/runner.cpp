@@ -19,7 +19,10 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <exception>
@@ -65,8 +68,22 @@ bool Разбить_на_слова(const QString& строка, std::vector<С�
                     else if (e == u'r') слово.текст += u'\r';
                     else if (e == u'n') слово.текст += u'\n';
                     else if (e == u't') слово.текст += u'\t';
-                    else {
-                        ошибка = QStringLiteral("unknown escape \\%1 (only \\\" \\\\ \\r \\n \\t)").arg(e);
+                    else if (e == u'x') {
+                        // \xHH: a character below 0x100 by its code, for control characters.
+                        auto шестн = [&](qsizetype j) {
+                            return j < n && строка[j] < u'\x80' && std::isxdigit(строка[j].toLatin1());
+                        };
+                        bool ok = шестн(i + 2) && шестн(i + 3);
+                        const int код = ok ? строка.mid(i + 2, 2).toInt(&ok, 16) : 0;
+                        if (!ok) {
+                            ошибка = QStringLiteral("\\x takes two hex digits");
+                            return false;
+                        }
+                        слово.текст += QChar(char16_t(код));
+                        i += 4;
+                        continue;
+                    } else {
+                        ошибка = QStringLiteral("unknown escape \\%1 (only \\\" \\\\ \\r \\n \\t \\xHH)").arg(e);
                         return false;
                     }
                     i += 2;
@@ -106,6 +123,7 @@ QString В_кавычках(const QString& текст) {
         else if (c == u'\r') r += QStringLiteral("\\r");
         else if (c == u'\n') r += QStringLiteral("\\n");
         else if (c == u'\t') r += QStringLiteral("\\t");
+        else if (c < u' ' || c == u'\x7F') r += QStringLiteral("\\x%1").arg(int(c.unicode()), 2, 16, QLatin1Char('0'));
         else r += c;
     }
     return r + u'"';
@@ -204,71 +222,47 @@ bool Разобрать_цель(const QString& слово, Цель& цель, 
     return true;
 }
 
-struct Свойство {
+// A demo task's own state, read as properties of its screen.
+struct Свойство_задания {
     const char* имя;
+    const char* поле;   // the name the task's state gives it
     Тип_значения тип;
 };
-constexpr Свойство свойства_элемента[] = {
-    {"caption", Тип_значения::Текст},      {"text", Тип_значения::Текст},
-    {"tooltip", Тип_значения::Текст},      {"visible", Тип_значения::Логическое},
-    {"enabled", Тип_значения::Логическое}, {"opaque", Тип_значения::Логическое},
-    {"fontbold", Тип_значения::Логическое}, {"left", Тип_значения::Число},
-    {"top", Тип_значения::Число},          {"width", Тип_значения::Число},
-    {"height", Тип_значения::Число},       {"fontsize", Тип_значения::Число},
-    {"forecolor", Тип_значения::Цвет},     {"backcolor", Тип_значения::Цвет},
+constexpr Свойство_задания свойства_задания[] = {
+    {"variant", "Вариант", Тип_значения::Число},          {"place", "Место_ответа", Тип_значения::Число},
+    {"wrong", "Неверных_попыток", Тип_значения::Число},  {"atonce", "Верных_сразу", Тип_значения::Число},
+    {"expected", "Ожидаемый_ответ", Тип_значения::Текст},
 };
-constexpr Свойство свойства_экрана[] = {
-    {"caption", Тип_значения::Текст}, {"left", Тип_значения::Число},  {"top", Тип_значения::Число},
-    {"width", Тип_значения::Число},   {"height", Тип_значения::Число}, {"backcolor", Тип_значения::Цвет},
-    {"loaded", Тип_значения::Логическое},
-    // A demo task's own state.
-    {"variant", Тип_значения::Число},  {"place", Тип_значения::Число},  {"wrong", Тип_значения::Число},
-    {"atonce", Тип_значения::Число},   {"expected", Тип_значения::Текст},
-};
-// The names of a demo task's state behind the screen properties above.
-const std::pair<const char*, const char*> состояние_задания[] = {
-    {"variant", "Вариант"}, {"place", "Место_ответа"}, {"wrong", "Неверных_попыток"},
-    {"atonce", "Верных_сразу"}, {"expected", "Ожидаемый_ответ"},
-};
-
-template <size_t N>
-std::optional<Тип_значения> Тип_свойства(const Свойство (&таблица)[N], const QString& имя) {
-    for (const Свойство& с : таблица)
-        if (имя == QLatin1String(с.имя)) return с.тип;
-    return std::nullopt;
+const Свойство_задания* Найти_свойство_задания(const QString& имя) {
+    for (const Свойство_задания& с : свойства_задания)
+        if (имя == QLatin1String(с.имя)) return &с;
+    return nullptr;
 }
 
-template <size_t N>
-QString Перечень(const Свойство (&таблица)[N]) {
+// The names of a property table, for messages.
+template <typename С>
+QString Перечень(std::span<const С> таблица) {
     QStringList имена;
-    for (const Свойство& с : таблица) имена << QLatin1String(с.имя);
+    for (const С& с : таблица) имена << QLatin1String(с.имя);
     return имена.join(u' ');
 }
 
-Значение Текстом(const QString& s) {
-    Значение з;
-    з.тип = Тип_значения::Текст;
-    з.текст = s;
-    return з;
+// A quoted text of hex digits as bytes; blanks are ignored, case does not matter.
+bool Байты_из_hex(const Слово& слово, QByteArray& байты, QString& ошибка) {
+    QString hex = слово.текст;
+    hex.remove(u' ');
+    hex = hex.toLower();
+    байты = QByteArray::fromHex(hex.toLatin1());
+    if (hex.size() % 2 != 0 || байты.toHex() != hex.toLatin1()) {
+        ошибка = QStringLiteral("%1 is not hex bytes").arg(В_кавычках(слово.текст));
+        return false;
+    }
+    return true;
 }
-Значение Числом(double v) {
-    Значение з;
-    з.тип = Тип_значения::Число;
-    з.число = v;
-    return з;
-}
-Значение Цветом(uint32_t v) {
-    Значение з;
-    з.тип = Тип_значения::Цвет;
-    з.цвет = v;
-    return з;
-}
-Значение Логическим(bool v) {
-    Значение з;
-    з.тип = Тип_значения::Логическое;
-    з.логическое = v;
-    return з;
-}
+
+Значение Текстом(const QString& s) { return формы::Значение_свойства::Текстом(s); }
+Значение Числом(double v) { return формы::Значение_свойства::Числом(v); }
+Значение Логическим(bool v) { return формы::Значение_свойства::Логическим(v); }
 
 // The progress state as the scenario sees it: read by `expect state.Name`, set by `state Name`.
 struct Переменная {
@@ -655,15 +649,9 @@ bool Разобрать_ожидание(const std::vector<Слово>& слов
                 ошибка = QStringLiteral("one hex text in double quotes after \"=\" expected");
                 return false;
             }
-            QString hex = слова[3].текст;
-            hex.remove(u' ');
-            hex = hex.toLower();
-            const QByteArray байты = QByteArray::fromHex(hex.toLatin1());
-            if (hex.size() % 2 != 0 || байты.toHex() != hex.toLatin1()) {
-                ошибка = QStringLiteral("%1 is not hex bytes").arg(В_кавычках(слова[3].текст));
-                return false;
-            }
-            к.значение = Текстом(hex);
+            QByteArray байты;
+            if (!Байты_из_hex(слова[3], байты, ошибка)) return false;
+            к.значение = Текстом(QString::fromLatin1(байты.toHex()));
             return true;
         }
         к.проверка = журнал ? Проверка::Журнал : Проверка::Печать;
@@ -718,16 +706,19 @@ bool Разобрать_ожидание(const std::vector<Слово>& слов
     std::optional<Тип_значения> тип;
     if (к.цель.элемент.isEmpty()) {
         к.проверка = Проверка::Свойство_экрана;
-        тип = Тип_свойства(свойства_экрана, к.свойство);
+        if (const auto* с = формы::Найти_свойство_экрана(к.свойство)) тип = с->тип;
+        if (const Свойство_задания* с = Найти_свойство_задания(к.свойство)) тип = с->тип;
         if (!тип) {
-            ошибка = QStringLiteral("no screen property %1 (there are %2)").arg(к.свойство, Перечень(свойства_экрана));
+            ошибка = QStringLiteral("no screen property %1 (there are %2 and, on a demo task, variant place wrong "
+                                    "atonce expected)")
+                         .arg(к.свойство, Перечень(формы::Свойства_экранов()));
             return false;
         }
     } else {
         к.проверка = Проверка::Свойство_элемента;
-        тип = Тип_свойства(свойства_элемента, к.свойство);
+        if (const auto* с = формы::Найти_свойство_элемента(к.свойство)) тип = с->тип;
         if (!тип) {
-            ошибка = QStringLiteral("no control property %1 (there are %2)").arg(к.свойство, Перечень(свойства_элемента));
+            ошибка = QStringLiteral("no control property %1 (there are %2)").arg(к.свойство, Перечень(формы::Свойства_элементов()));
             return false;
         }
     }
@@ -852,7 +843,11 @@ bool Разобрать_команду(const std::vector<Слово>& слова
             к.байтов = слова[2].текст.toLongLong(&ok);
             if (ok && к.байтов >= 0) return true;
         }
-        ошибка = QStringLiteral("log fail | log full N | log ok");
+        if (слова.size() == 3 && Слово_есть(слова, 1, "holds") && слова[2].в_кавычках) {
+            к.действие = Действие::Журнал_содержит;
+            return Байты_из_hex(слова[2], к.байты, ошибка);
+        }
+        ошибка = QStringLiteral("log fail | log full N | log ok | log holds \"hex\"");
         return false;
     }
     if (глагол == QLatin1String("printer") || глагол == QLatin1String("pdf")) {
@@ -979,26 +974,145 @@ bool Разобрать_строку(const QString& строка, bool нача�
     return Разобрать_команду(слова, начато, к, ошибка);
 }
 
+namespace {
+
+// A line of the file that says something: its number and its text without the line end.
+struct Строка_файла {
+    int номер;
+    QString текст;
+};
+
+// The first word of a line, as written.
+QString Первое_слово(const QString& строка) {
+    static const QRegularExpression пробел(QStringLiteral("[ \\t]"));
+    return строка.trimmed().section(пробел, 0, 0);
+}
+
+// A table (`table NAME …`, its block, `rows`, one row of words a line, `end`) unrolled: the block's
+// lines once per row, each {NAME} the row's word as written (a text in its quotes), numbered by
+// the row's line. Returns false with the line and the reason for a malformed table.
+bool Развернуть_таблицу(const std::vector<Строка_файла>& строки, size_t& i, std::vector<Строка_файла>& вывод,
+                        int& строка_ошибки, QString& ошибка) {
+    const Строка_файла& заголовок = строки[i];
+    строка_ошибки = заголовок.номер;
+    std::vector<Слово> имена;
+    if (!Разбить_на_слова(заголовок.текст, имена, ошибка)) return false;
+    имена.erase(имена.begin());
+    if (имена.empty()) {
+        ошибка = QStringLiteral("a table names its columns: table NAME …");
+        return false;
+    }
+    for (const Слово& и : имена)
+        if (и.в_кавычках || и.текст.contains(u'{') || и.текст.contains(u'}')) {
+            ошибка = QStringLiteral("%1 is no column name").arg(и.в_кавычках ? В_кавычках(и.текст) : и.текст);
+            return false;
+        }
+    std::vector<Строка_файла> блок;
+    for (++i; i < строки.size() && Первое_слово(строки[i].текст) != QLatin1String("rows"); ++i) {
+        if (Первое_слово(строки[i].текст) == QLatin1String("table") || Первое_слово(строки[i].текст) == QLatin1String("end")) {
+            строка_ошибки = строки[i].номер;
+            ошибка = QStringLiteral("a table's block ends with `rows` before its rows");
+            return false;
+        }
+        блок.push_back(строки[i]);
+    }
+    if (i == строки.size()) {
+        ошибка = QStringLiteral("the table has no `rows`");
+        return false;
+    }
+    if (блок.empty()) {
+        строка_ошибки = строки[i].номер;
+        ошибка = QStringLiteral("the table's block is empty");
+        return false;
+    }
+    // Every placeholder of the block names a column.
+    static const QRegularExpression местозаполнитель(QStringLiteral("\\{([^{}]*)\\}"));
+    for (const Строка_файла& с : блок)
+        for (const auto& m : местозаполнитель.globalMatch(с.текст)) {
+            const bool есть = std::any_of(имена.begin(), имена.end(), [&](const Слово& и) { return и.текст == m.captured(1); });
+            if (!есть) {
+                строка_ошибки = с.номер;
+                ошибка = QStringLiteral("{%1} is no column of the table").arg(m.captured(1));
+                return false;
+            }
+        }
+    size_t рядов = 0;
+    for (++i; i < строки.size() && Первое_слово(строки[i].текст) != QLatin1String("end"); ++i) {
+        const Строка_файла& ряд = строки[i];
+        std::vector<Слово> слова;
+        строка_ошибки = ряд.номер;
+        if (!Разбить_на_слова(ряд.текст, слова, ошибка)) return false;
+        if (слова.size() != имена.size()) {
+            ошибка = QStringLiteral("a row of this table has %1 words, one for each column").arg(имена.size());
+            return false;
+        }
+        for (const Строка_файла& с : блок) {
+            QString т = с.текст;
+            for (size_t k = 0; k < имена.size(); ++k)
+                т.replace(u'{' + имена[k].текст + u'}', слова[k].в_кавычках ? В_кавычках(слова[k].текст) : слова[k].текст);
+            вывод.push_back({ряд.номер, т});
+        }
+        ++рядов;
+    }
+    if (i == строки.size()) {
+        строка_ошибки = заголовок.номер;
+        ошибка = QStringLiteral("the table has no `end`");
+        return false;
+    }
+    if (рядов == 0) {
+        строка_ошибки = строки[i].номер;
+        ошибка = QStringLiteral("the table has no rows");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 Разобранный_сценарий Разобрать(const QString& текст, const QString& имя_файла) {
     Разобранный_сценарий сценарий;
     QString всё = текст;
     if (всё.startsWith(QChar(0xFEFF))) всё.remove(0, 1);
-    const QStringList строки = всё.split(u'\n');
-    bool начато = false;
-    for (qsizetype i = 0; i < строки.size(); ++i) {
-        QString строка = строки[i];
+    const QStringList исходные = всё.split(u'\n');
+    auto отказ = [&](int строка, const QString& что, const QString& ошибка) {
+        сценарий.ошибка = true;
+        сценарий.строка_ошибки = строка;
+        сценарий.сообщение = QStringLiteral("%1:%2: %3: %4").arg(имя_файла).arg(строка).arg(что, ошибка);
+        return сценарий;
+    };
+    std::vector<Строка_файла> значащие;
+    for (qsizetype i = 0; i < исходные.size(); ++i) {
+        QString строка = исходные[i];
         if (строка.endsWith(u'\r')) строка.chop(1);
         const QString чистая = строка.trimmed();
         if (чистая.isEmpty() || чистая.startsWith(u'#')) continue;
-        Команда к;
-        к.строка = int(i + 1);
-        QString ошибка;
-        if (!Разобрать_строку(строка, начато, к, ошибка)) {
-            сценарий.ошибка = true;
-            сценарий.строка_ошибки = к.строка;
-            сценарий.сообщение = QStringLiteral("%1:%2: %3: %4").arg(имя_файла).arg(к.строка).arg(чистая, ошибка);
-            return сценарий;
+        значащие.push_back({int(i + 1), строка});
+    }
+    // Tables are unrolled before the commands are read.
+    std::vector<Строка_файла> строки;
+    for (size_t i = 0; i < значащие.size(); ++i) {
+        const QString первое = Первое_слово(значащие[i].текст.trimmed());
+        if (первое == QLatin1String("rows") || первое == QLatin1String("end"))
+            return отказ(значащие[i].номер, значащие[i].текст.trimmed(), QStringLiteral("`%1` outside a table").arg(первое));
+        if (первое != QLatin1String("table")) {
+            строки.push_back(значащие[i]);
+            continue;
         }
+        int строка_ошибки = 0;
+        QString ошибка;
+        const size_t начало = i;
+        if (!Развернуть_таблицу(значащие, i, строки, строка_ошибки, ошибка)) {
+            const auto где = std::find_if(значащие.begin() + qsizetype(начало), значащие.end(),
+                                          [&](const Строка_файла& с) { return с.номер == строка_ошибки; });
+            return отказ(строка_ошибки, где != значащие.end() ? где->текст.trimmed() : QString(), ошибка);
+        }
+    }
+    bool начато = false;
+    for (const Строка_файла& с : строки) {
+        Команда к;
+        к.строка = с.номер;
+        QString ошибка;
+        if (!Разобрать_строку(с.текст, начато, к, ошибка)) return отказ(к.строка, с.текст.trimmed(), ошибка);
         if (к.действие == Действие::Дисплей) {
             сценарий.ширина = к.ширина;
             сценарий.высота = к.высота;
@@ -1246,6 +1360,13 @@ private:
         case Действие::Журнал_отказ: сбой_журнала_ = {Сбой_диска::Вид::Сразу, 0, EIO}; return {};
         case Действие::Журнал_норма: сбой_журнала_ = {}; return {};
         case Действие::Журнал_полон: сбой_журнала_ = {Сбой_диска::Вид::После, к.байтов, ENOSPC}; return {};
+        case Действие::Журнал_содержит: {
+            // The file as an earlier program left it, on the real disk.
+            QFile журнал(путь_журнала_);
+            if (!журнал.open(QIODevice::WriteOnly | QIODevice::Truncate) || журнал.write(к.байты) != к.байты.size())
+                return Ошибка(QStringLiteral("cannot write the log file %1").arg(путь_журнала_));
+            return {};
+        }
         case Действие::Принтер_отказ: принтер_->вид = Принтер_прогона::Вид::Отказ; return {};
         case Действие::PDF_отказ: принтер_->вид = Принтер_прогона::Вид::PDF_отказ; return {};
         case Действие::Принтер_норма: принтер_->вид = Принтер_прогона::Вид::Есть; return {};
@@ -1397,7 +1518,12 @@ private:
         const bool сквозной = w->testAttribute(Qt::WA_TransparentForMouseEvents);
         if (сквозной && щелчок) return Отказ(QStringLiteral("%1 takes no clicks (mouse events go through it)").arg(ц.Запись()));
         if (сквозной) w->setAttribute(Qt::WA_TransparentForMouseEvents, false);
-        auto место = Найти_точку(r, [&](QPoint p) { return Внутри(окно->childAt(p), w); }, мельчайший);
+        // A move over a frame goes to its own free area where it has one (a frame's MouseMove
+        // resets what its controls' moves set), else onto whatever it holds.
+        std::optional<QPoint> место;
+        if (!щелчок && элемент->вид() == формы::Вид::Рамка)
+            место = Найти_точку(r, [&](QPoint p) { return окно->childAt(p) == w; }, мельчайший);
+        if (!место) место = Найти_точку(r, [&](QPoint p) { return Внутри(окно->childAt(p), w); }, мельчайший);
         QWidget* в_центре = окно->childAt(r.center());
         if (сквозной) w->setAttribute(Qt::WA_TransparentForMouseEvents, true);
         if (!место)
@@ -1560,14 +1686,16 @@ private:
             Экран* э = п.Существующий(имя);
             if (!э) continue;
             добавить(имя + QStringLiteral(".loaded"), э->Загружен() ? QStringLiteral("true") : QStringLiteral("false"));
-            for (const auto& с_ : свойства_экрана)
-                if (!Поле_задания(QLatin1String(с_.имя)) || шаблоны::Ход_экрана(*э))
+            for (const auto& с_ : формы::Свойства_экранов())
+                if (QLatin1String(с_.имя) != QLatin1String("loaded"))
+                    добавить(имя + u'.' + QLatin1String(с_.имя), Значение(с_.прочитать(*э)).Запись());
+            if (шаблоны::Ход_экрана(*э))
+                for (const auto& с_ : свойства_задания)
                     добавить(имя + u'.' + QLatin1String(с_.имя), Свойство_экрана(*э, QLatin1String(с_.имя)).Запись());
             for (const auto& эл : э->Элементы())
-                for (const auto& с_ : свойства_элемента)
+                for (const auto& с_ : формы::Свойства_элементов())
                     if (QLatin1String(с_.имя) != QLatin1String("text"))
-                        добавить(Имя_элемента(*эл) + u'.' + QLatin1String(с_.имя),
-                                 Свойство_элемента(*эл, QLatin1String(с_.имя)).Запись());
+                        добавить(Имя_элемента(*эл) + u'.' + QLatin1String(с_.имя), Значение(с_.прочитать(*эл)).Запись());
         }
         return с;
     }
@@ -1634,41 +1762,17 @@ private:
                          получено.Запись());
     }
 
+    // Every name reaching these was checked against the table when the file was read.
     static Значение Свойство_элемента(const Элемент& э, const QString& с) {
-        if (с == QLatin1String("caption") || с == QLatin1String("text")) return Текстом(э.Caption());
-        if (с == QLatin1String("tooltip")) return Текстом(э.ToolTipText());
-        if (с == QLatin1String("visible")) return Логическим(э.Visible());
-        if (с == QLatin1String("enabled")) return Логическим(э.Enabled());
-        if (с == QLatin1String("opaque")) return Логическим(э.Opaque());
-        if (с == QLatin1String("fontbold")) return Логическим(э.Font().Bold);
-        if (с == QLatin1String("left")) return Числом(э.Left());
-        if (с == QLatin1String("top")) return Числом(э.Top());
-        if (с == QLatin1String("width")) return Числом(э.Width());
-        if (с == QLatin1String("height")) return Числом(э.Height());
-        if (с == QLatin1String("fontsize")) return Числом(э.Font().Size);
-        if (с == QLatin1String("forecolor")) return Цветом(э.ForeColor());
-        return Цветом(э.BackColor());
+        return формы::Найти_свойство_элемента(с)->прочитать(э);
     }
-
-    static const char* Поле_задания(const QString& с) {
-        for (const auto& [свойство, поле] : состояние_задания)
-            if (с == QLatin1String(свойство)) return поле;
-        return nullptr;
-    }
-
     static Значение Свойство_экрана(const Экран& э, const QString& с) {
-        if (const char* поле = Поле_задания(с)) {
+        if (const Свойство_задания* з = Найти_свойство_задания(с)) {
             const шаблоны::Ход_задания* ход = шаблоны::Ход_экрана(э);
-            const QString значение = ход ? ход->Прочитать(QString::fromUtf8(поле)) : QString();
-            return с == QLatin1String("expected") ? Текстом(значение) : Числом(значение.toDouble());
+            const QString значение = ход ? ход->Прочитать(QString::fromUtf8(з->поле)) : QString();
+            return з->тип == Тип_значения::Текст ? Текстом(значение) : Числом(значение.toDouble());
         }
-        if (с == QLatin1String("caption")) return Текстом(э.Caption());
-        if (с == QLatin1String("left")) return Числом(э.Left());
-        if (с == QLatin1String("top")) return Числом(э.Top());
-        if (с == QLatin1String("width")) return Числом(э.Width());
-        if (с == QLatin1String("height")) return Числом(э.Height());
-        if (с == QLatin1String("loaded")) return Логическим(э.Загружен());
-        return Цветом(э.BackColor());
+        return формы::Найти_свойство_экрана(с)->прочитать(э);
     }
 
     // The log as whole lines; a torn last line is a failure of every log expectation but `bytes`.

@@ -4,6 +4,8 @@
 // The format is described in docs/SCENARIOS.md.
 #pragma once
 
+#include "platform/properties.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -36,19 +38,17 @@ struct Цель {
     QString Запись() const;    // as written in a scenario
 };
 
-enum class Тип_значения { Текст, Число, Цвет, Логическое };
+// The values of properties are those of the forms layer's property table.
+using Тип_значения = формы::Тип_свойства;
 
-struct Значение {
-    Тип_значения тип = Тип_значения::Текст;
-    QString текст;
-    double число = 0;
-    uint32_t цвет = 0;
-    bool логическое = false;
+struct Значение : формы::Значение_свойства {
+    Значение() = default;
+    Значение(const формы::Значение_свойства& з) : формы::Значение_свойства(з) {}
     QString Запись() const;    // as written in a scenario
 };
 
 enum class Действие {
-    Дисплей, Зерно, Случай, Часы, Журнал_отказ, Журнал_норма, Журнал_полон, Принтер_отказ, PDF_отказ,
+    Дисплей, Зерно, Случай, Часы, Журнал_отказ, Журнал_норма, Журнал_полон, Журнал_содержит, Принтер_отказ, PDF_отказ,
     Принтер_норма, Задать_состояние, Буфер, Старт,
     Щелчок, Движение, Набор, Клавиша, Раскладка,
     Очистить_звуки, Очистить_сообщение, Снимок, Перечень, Ожидание,
@@ -90,6 +90,7 @@ struct Команда {
     Цель цель;                         // click, move, expect of a screen or control; front; focus
     bool нет = false;                  // `none` in expect front / focus / message
     QString текст_аргумент;            // type, screenshot path, clipboard
+    QByteArray байты;                  // log holds
     std::vector<Событие_клавиши> клавиши;   // key
     bool русская = false;              // layout
 
