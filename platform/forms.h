@@ -118,6 +118,7 @@ struct Описание {
     bool заливка = false;     // shape filled with its back colour
     bool рамка_фокуса = true; // a button draws the dotted focus rectangle while it holds the focus
     bool по_пикселям = false; // a label's glyphs on whole pixels, as Windows places them
+    bool свой_размер = false; // a label that sizes itself keeps its stated size while it has no caption
     int поля = -1;            // a label's text kept this many pixels off its left and right edges; -1: a
                               // bordered label's inset, none for a label without a border
 
@@ -152,6 +153,9 @@ struct Описание {
     // for a caption whose gaps of blanks other controls fill (a sign, a red word), which must land
     // where the design placed them.
     Описание& По_пикселям(bool v = true) { по_пикселям = v; return *this; }
+    // A label that sizes itself keeps the size stated here until it first has a caption: an empty
+    // message stands where its screen's design put it.
+    Описание& Размер_пустой(double w, double h) { ширина = w; высота = h; свой_размер = true; return *this; }
     // A label's text kept off its side edges as a bordered label's is (a block of colour).
     Описание& Поля_надписи(int пикселей) { поля = пикселей; return *this; }
 };

@@ -161,3 +161,18 @@ TEST(Экраны_КИ_1, Счёт_при_показе_и_при_верном_о
 }
 
 }  // namespace
+
+// The empty message keeps the size its screen designs for it (it sizes itself to its first message).
+TEST(Раздел_КИ_1, Пустое_сообщение_своего_размера) {
+    const struct {
+        const char* экран;
+        double ширина, высота;
+    } случаи[] = {{"Ки12", 108, 384}, {"Ки14", 108, 384}, {"Ки16", 105, 390}};
+    for (const auto& с : случаи) {
+        формы::Экран& э = проба::Показанный(QString::fromUtf8(с.экран));
+        const формы::Элемент& м = э("Какой_ответ");
+        EXPECT_EQ(м.Width(), с.ширина) << с.экран;
+        EXPECT_EQ(м.Height(), с.высота) << с.экран;
+        EXPECT_DOUBLE_EQ(м.Top(), (формы::Экран::H() - с.высота) * 0.3) << с.экран;
+    }
+}
