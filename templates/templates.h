@@ -94,6 +94,8 @@ struct Пара_объяснений {
     double ширина1 = 0, высота1 = 0, ширина2 = 0, высота2 = 0;
     QString первое, второе;
     Оформление_карточки вид;
+    // An explanation that is a picture of its own (a table card) stands in place of its text.
+    std::shared_ptr<формы::Изображение> рисунок1 = {}, рисунок2 = {};
 };
 // The second explanation repeats the first and goes on: its text is the first's, a line break
 // and `добавка` (which starts with "\n" where a blank line parts them).
@@ -102,6 +104,9 @@ struct Пара_объяснений {
 // Two explanations of their own texts.
 Пара_объяснений Две(double ширина1, double высота1, double ширина2, double высота2, const QString& первое,
                     const QString& второе, const Оформление_карточки& вид = {});
+// Two explanations that are pictures (tables, or a text card beside a table), shown at these sizes.
+Пара_объяснений Две_картинки(double ширина1, double высота1, std::shared_ptr<формы::Изображение> первое,
+                             double ширина2, double высота2, std::shared_ptr<формы::Изображение> второе);
 
 struct Раздел;
 class Экран_вопроса;
