@@ -27,6 +27,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QScreen>
 #include <malloc.h>
 #include <cstdio>
@@ -127,7 +128,9 @@ int main(int argc, char** argv) {
     QStringList списки, вопросы, прочие;
     for (const QString& имя : известные) {
         if (имя == QStringLiteral("Тит")) continue;
-        if (имя == имя.toUpper() || имя.contains(u'_') || имя == QStringLiteral("Дем09")) списки << имя;  // ЛО, КИ_1, АП, Дем09 …
+        // A demo task's name (Д5, Де7) has no lower-case letter either, but it is a question.
+        const bool задание = QRegularExpression(QStringLiteral("^Де?\\d+$")).match(имя).hasMatch();
+        if (!задание && (имя == имя.toUpper() || имя.contains(u'_') || имя == QStringLiteral("Дем09"))) списки << имя;  // ЛО, КИ_1, АП, Дем09 …
         else if (имя == QStringLiteral("Справка") || имя == QStringLiteral("Рез")) прочие << имя;
         else вопросы << имя;
     }
