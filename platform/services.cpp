@@ -58,7 +58,7 @@ private:
 
 QString Ресурс_звука(const QString& имя) { return QStringLiteral(":/assets/sounds/%1.wav").arg(имя); }
 
-// Sound cues through the sound plugin (Qt Multimedia), loaded at the first cue; a cue asked for
+// Sound cues through the sound plugin (PulseAudio), loaded at the first cue; a cue asked for
 // before the program's first frame (the start cue) plays once that frame is drawn, so the start
 // does not wait for the audio stack. ORTIVEL_SILENT=1 keeps it silent and loads nothing.
 class Звук_Qt : public Источник_звука {

@@ -1,7 +1,7 @@
-// Parts of the program kept in libraries of their own and loaded when first needed: Qt Multimedia
-// (sound) with its audio and codec stack, and Qt PrintSupport (the system's printers), would cost
-// the start some twenty libraries, milliseconds and megabytes, and the title screen needs none of
-// it before its first frame.
+// Parts of the program kept in libraries of their own and loaded when first needed: the sound
+// cues (PulseAudio's client library with its D-Bus and codec libraries) and Qt PrintSupport (the
+// system's printers) would cost the start libraries, milliseconds and megabytes, and the title
+// screen needs none of it before its first frame.
 //
 // A plugin library exports one C function returning its object; the program sees the object
 // through the interface below and nothing else of the library.

@@ -5,22 +5,26 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QAudioDevice>
-#include <QMediaDevices>
 #include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include "platform/cp1251.h"
 #include "platform/file_write.h"
+#include "platform/plugins/plugin.h"
 #include "platform/services.h"
 
 using namespace формы;
@@ -238,11 +242,14 @@ TEST(Звуки, НеизвестноеИмяИграетСигналПоУмо�
         EXPECT_EQ(Файл_звука(имя), по_умолчанию) << имя.toStdString();
 }
 
+// A sound server that is not there: the socket's folder does not exist.
+const QByteArray Нет_сервера = "unix:/nonexistent-ortivel-test/pulse/native";
+
 TEST(Звуки, БезУстройстваТишинаБезОшибок) {
     // The real path: cues are played one over the other, an unknown name among them, and the
-    // event loop runs on. Only on a machine without an audio output, so the test makes no noise.
+    // event loop runs on. With no sound server, so the test makes no noise.
     Переменная_среды шум("ORTIVEL_SILENT", QByteArray());
-    if (!QMediaDevices::audioOutputs().isEmpty()) GTEST_SKIP() << "an audio output is present";
+    Переменная_среды сервер("PULSE_SERVER", Нет_сервера);
     auto звук = Создать_звук_Qt();
     for (const char* имя : {"J0074827", "click2", "нет", "нет такого", "click2", "SUCCESS"})
         звук->Играть(QString::fromUtf8(имя));
@@ -251,6 +258,90 @@ TEST(Звуки, БезУстройстваТишинаБезОшибок) {
     while (время.elapsed() < 300) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     звук.reset();
     QCoreApplication::processEvents();
+}
+
+std::unique_ptr<Проигрыватель_файлов> Проигрыватель_модуля() {
+    const auto создать = reinterpret_cast<Создать_проигрыватель>(Вход_модуля(QStringLiteral("sound"), Вход_проигрывателя));
+    return std::unique_ptr<Проигрыватель_файлов>(создать ? создать() : nullptr);
+}
+
+// A socket where a sound server would listen: it takes a connection and drops it at once, as a
+// server that goes away does, when asked to (Принять), and otherwise never answers.
+class Уходящий_сервер {
+public:
+    explicit Уходящий_сервер(const QString& путь) : гнездо_(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        sockaddr_un адрес{};
+        адрес.sun_family = AF_UNIX;
+        const QByteArray имя = QFile::encodeName(путь);
+        std::memcpy(адрес.sun_path, имя.constData(), std::min<size_t>(имя.size(), sizeof адрес.sun_path - 1));
+        слушает_ = гнездо_ >= 0 && bind(гнездо_, reinterpret_cast<sockaddr*>(&адрес), sizeof адрес) == 0 && listen(гнездо_, 8) == 0;
+    }
+    ~Уходящий_сервер() {
+        if (гнездо_ >= 0) close(гнездо_);
+    }
+    bool Слушает() const { return слушает_; }
+    // Takes and drops one connection when one comes within `мс` milliseconds.
+    bool Принять(int мс) {
+        pollfd ждать{гнездо_, POLLIN, 0};
+        if (poll(&ждать, 1, мс) != 1) return false;
+        const int связь = accept4(гнездо_, nullptr, nullptr, SOCK_CLOEXEC);
+        if (связь < 0) return false;
+        close(связь);
+        return true;
+    }
+
+private:
+    int гнездо_;
+    bool слушает_ = false;
+};
+
+TEST(Звуки, ПроигрывательБезСервераМолчитИЗакрывается) {
+    // No server at all, and one that takes connections but never answers.
+    QTemporaryDir папка;
+    ASSERT_TRUE(папка.isValid());
+    const QString немой_путь = папка.filePath(QStringLiteral("native"));
+    Уходящий_сервер немой(немой_путь);
+    ASSERT_TRUE(немой.Слушает());
+    const QStringList файлы = {Файл_звука(QStringLiteral("J0074827")), Файл_звука(QStringLiteral("click2")),
+                               QStringLiteral(":/assets/sounds/нет такого.wav"), QStringLiteral(":/assets/pictures"),
+                               Файл_звука(QStringLiteral("SUCCESS")), QString()};
+    for (const QByteArray& адрес : {Нет_сервера, "unix:" + QFile::encodeName(немой_путь)}) {
+        SCOPED_TRACE(адрес.toStdString());
+        Переменная_среды сервер("PULSE_SERVER", адрес);
+        // Destroyed at once, while its thread is still busy with the cues, and after a quiet while.
+        for (int ждать : {0, 1, 50}) {
+            auto проигрыватель = Проигрыватель_модуля();
+            ASSERT_NE(проигрыватель, nullptr);
+            for (int круг = 0; круг < 40; ++круг)
+                for (const QString& файл : файлы) проигрыватель->Играть(файл);
+            if (ждать) usleep(ждать * 1000);
+            проигрыватель.reset();
+        }
+    }
+}
+
+TEST(Звуки, СерверУшёлПроигрывательПодключаетсяСноваКСледующемуСигналу) {
+    QTemporaryDir папка;
+    ASSERT_TRUE(папка.isValid());
+    const QString путь = папка.filePath(QStringLiteral("native"));
+    Уходящий_сервер сервер(путь);
+    ASSERT_TRUE(сервер.Слушает());
+    Переменная_среды адрес("PULSE_SERVER", "unix:" + QFile::encodeName(путь));
+    auto проигрыватель = Проигрыватель_модуля();
+    ASSERT_NE(проигрыватель, nullptr);
+    const QString сигнал = Файл_звука(QStringLiteral("click2"));
+    // Each round: cues until the player knocks again (the bounds only keep a broken player from
+    // hanging the test), and the server drops it.
+    for (int раз = 0; раз < 3; ++раз) {
+        SCOPED_TRACE(раз);
+        bool пришёл = false;
+        for (int сигнал_ = 0; сигнал_ < 200 && !пришёл; ++сигнал_) {
+            проигрыватель->Играть(сигнал);
+            пришёл = сервер.Принять(100);
+        }
+        EXPECT_TRUE(пришёл);
+    }
+    проигрыватель.reset();
 }
 
 TEST(Звуки, ТихийРежимНичегоНеДелает) {
