@@ -15,7 +15,6 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
-#include <deque>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -500,7 +499,7 @@ public:
             кэш_.push_back({размер, по, раскладка->кегль, раскладка->перенос, раскладка->растянуть_ряды, раскладка});
         else
             кэш_.push_back({размер, по, 0, QTextOption::WordWrap, false, раскладка});
-        if (кэш_.size() > 2) кэш_.pop_front();
+        if (кэш_.size() > 2) кэш_.erase(кэш_.begin());
         return раскладка;
     }
 
@@ -604,7 +603,7 @@ private:
         bool растянуть_ряды;
         std::shared_ptr<const Раскладка> раскладка;
     };
-    mutable std::deque<Выбор> кэш_;
+    mutable std::vector<Выбор> кэш_;  // (a deque would take half a kilobyte before the card is first drawn)
 };
 
 const Карточка* Как_карточка(const Изображение& изображение) { return dynamic_cast<const Карточка*>(&изображение); }

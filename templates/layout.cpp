@@ -221,6 +221,7 @@ private:
 Разметка::Разметка(const QString& экран, const Раскладка& строки,
                    std::vector<std::pair<QString, QStringList>> группы)
     : экран_(экран), группы_(std::move(группы)) {
+    строки_.reserve(строки.size());
     for (const Строка_раскладки& с : строки) {
         try {
             строки_.push_back({с.имя, Разобрать(с.left), Разобрать(с.top)});
