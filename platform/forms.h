@@ -71,6 +71,9 @@ public:
     // The picture already drawn at `размер` pixels (an image made with the assets), or a null
     // image: a control shows that as it is.
     virtual QImage Готовый_растр(QSize) const { return {}; }
+    // Its control's screen has left the front: what the picture keeps for drawing and can make
+    // again cheaply it may let go of now (a text card its laid-out lines, keeping the size it chose).
+    virtual void Отпустить() const {}
 };
 // An SVG or PNG file from the program's resources (":/...") or the file system.
 std::shared_ptr<Изображение> Картинка_из_файла(const QString& путь);

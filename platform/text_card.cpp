@@ -15,7 +15,6 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
-#include <deque>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -91,6 +90,8 @@ struct Абзац {
 // Everything a card draws, in pixels of the target, relative to the top left of its inner rect.
 struct Раскладка {
     double кегль = 0;      // points, before scaling
+    QTextOption::WrapMode перенос = QTextOption::WordWrap;
+    bool растянуть_ряды = false;
     double масштаб = 1;    // target pixels per natural pixel
     double отступ = 0;
     QSizeF внутри;         // the inner rect
@@ -260,6 +261,8 @@ struct Таблица_при {
                         double кегль, QTextOption::WrapMode перенос, bool растянуть_ряды = false) {
     Раскладка р;
     р.кегль = кегль;
+    р.перенос = перенос;
+    р.растянуть_ряды = растянуть_ряды;
     р.масштаб = масштаб;
     р.внутри = внутри;
     const double пункты = кегль * масштаб;
@@ -357,18 +360,33 @@ struct Таблица_при {
     return р;
 }
 
+// The card of natural size `естественный` drawn at `размер` pixels: its scale, margin and inner rect.
+struct Поле {
+    double масштаб, отступ;
+    QSizeF внутри;
+    Поле(QSizeF естественный, QSizeF размер)
+        : масштаб(std::min(размер.width() / естественный.width(), размер.height() / естественный.height())),
+          отступ(Отступ_пикселей * масштаб),
+          внутри(std::max(0.0, размер.width() - 2 * отступ), std::max(0.0, размер.height() - 2 * отступ)) {}
+};
+
+// The card laid out at one point size.
+Раскладка Разложить_в(const Содержимое_карточки& с, const Оформление_карточки& о, QSizeF естественный, QSizeF размер,
+                      double кегль, QTextOption::WrapMode перенос = QTextOption::WordWrap, bool растянуть = false) {
+    const Поле п(естественный, размер);
+    Раскладка р = Разложить_при(с, о, п.внутри, п.масштаб, кегль, перенос, растянуть);
+    р.отступ = п.отступ;
+    return р;
+}
+
 // `с_кегля`: the size the text is written for, `до_кегля` the largest it may grow to (a picture
 // drawn at another size keeps the size of its natural layout, so that its text only scales).
 Раскладка Подобрать(const Содержимое_карточки& с, const Оформление_карточки& о, QSizeF естественный, QSizeF размер,
                     double с_кегля, double до_кегля) {
     if (естественный.isEmpty()) return {};
-    const double масштаб = std::min(размер.width() / естественный.width(), размер.height() / естественный.height());
-    const double отступ = Отступ_пикселей * масштаб;
-    const QSizeF внутри(std::max(0.0, размер.width() - 2 * отступ), std::max(0.0, размер.height() - 2 * отступ));
+    const QSizeF внутри = Поле(естественный, размер).внутри;
     auto при = [&](double кегль, QTextOption::WrapMode перенос = QTextOption::WordWrap, bool растянуть = false) {
-        Раскладка р = Разложить_при(с, о, внутри, масштаб, кегль, перенос, растянуть);
-        р.отступ = отступ;
-        return р;
+        return Разложить_в(с, о, естественный, размер, кегль, перенос, растянуть);
     };
     const double кегль = с_кегля;
     Раскладка своя = при(кегль);
@@ -448,11 +466,18 @@ public:
 
     // The layout for a size, made when first asked for and kept for the last two sizes (a card is
     // drawn at one size, its control's): the size chosen at the natural size is kept as a number.
+    // Let go of (Отпустить), a layout leaves behind the point size and wrapping it chose, so that
+    // the card's next showing lays it out once, without searching again.
     std::shared_ptr<const Раскладка> Раскладка_для(QSizeF размер) const {
         std::lock_guard замок(замок_);
-        for (const auto& [r, раскладка] : кэш_)
-            if (r == размер) return раскладка;
-        const QSizeF естественный(ширина_ / Твипов_в_пикселе, высота_ / Твипов_в_пикселе);
+        for (Выбор& в : кэш_)
+            if (в.размер == размер) {
+                if (!в.раскладка)
+                    в.раскладка = std::make_shared<const Раскладка>(
+                        Разложить_в(содержимое_, оформление_, Естественный(), в.по, в.кегль, в.перенос, в.растянуть_ряды));
+                return в.раскладка;
+            }
+        const QSizeF естественный = Естественный();
         // A control of the stored size has it rounded to whole pixels: within a pixel of it the
         // card is laid out as at its stored size, so that its text is not drawn a size smaller
         // than that of a card a fraction of a pixel larger.
@@ -468,9 +493,20 @@ public:
         if (!раскладка)
             раскладка = std::make_shared<const Раскладка>(
                 Подобрать(содержимое_, оформление_, естественный, размер, естественный_кегль_, естественный_кегль_));
-        кэш_.emplace_back(размер, раскладка);
-        if (кэш_.size() > 2) кэш_.pop_front();
+        // A layout of no point size (a card too small to hold text) is made again whole.
+        const QSizeF по = свой_размер ? естественный : размер;
+        if (раскладка->кегль > 0)
+            кэш_.push_back({размер, по, раскладка->кегль, раскладка->перенос, раскладка->растянуть_ряды, раскладка});
+        else
+            кэш_.push_back({размер, по, 0, QTextOption::WordWrap, false, раскладка});
+        if (кэш_.size() > 2) кэш_.erase(кэш_.begin());
         return раскладка;
+    }
+
+    void Отпустить() const override {
+        std::lock_guard замок(замок_);
+        for (Выбор& в : кэш_) в.раскладка.reset();
+        std::erase_if(кэш_, [](const Выбор& в) { return в.кегль <= 0; });
     }
 
     // The card's rectangle on whole device pixels, so that its edges stay crisp.
@@ -556,7 +592,18 @@ private:
     Оформление_карточки оформление_;
     mutable std::mutex замок_;
     mutable double естественный_кегль_ = -1;  // the size chosen at the natural size, once known
-    mutable std::deque<std::pair<QSizeF, std::shared_ptr<const Раскладка>>> кэш_;
+    QSizeF Естественный() const { return {ширина_ / Твипов_в_пикселе, высота_ / Твипов_в_пикселе}; }
+
+    // What was chosen for a size, and its layout while kept.
+    struct Выбор {
+        QSizeF размер;
+        QSizeF по;  // the size laid out for: the natural one within a pixel of it
+        double кегль;
+        QTextOption::WrapMode перенос;
+        bool растянуть_ряды;
+        std::shared_ptr<const Раскладка> раскладка;
+    };
+    mutable std::vector<Выбор> кэш_;  // (a deque would take half a kilobyte before the card is first drawn)
 };
 
 const Карточка* Как_карточка(const Изображение& изображение) { return dynamic_cast<const Карточка*>(&изображение); }

@@ -176,14 +176,20 @@ QStringList Разбить(const QString& текст, double ширина, Ме�
             }
             начало = конец;
         }
+        строка.squeeze();  // a control keeps its lines: without the room this one grew into
         строки << строка;
     }
+    строки.squeeze();
     return строки;
 }
 
 }  // namespace
 
-QStringList Строки_без_переноса(const QString& текст) { return Абзацы(текст); }
+QStringList Строки_без_переноса(const QString& текст) {
+    QStringList строки = Абзацы(текст);
+    строки.squeeze();
+    return строки;
+}
 
 QStringList Разбить_на_строки(const QString& текст, double ширина,
                               const std::function<double(const QString&)>& ширина_текста) {

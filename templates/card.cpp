@@ -60,6 +60,12 @@ std::vector<Строка_текста> Разобрать_разметку(const
         }
     }
     сбросить();
+    // A card keeps its text for good: without the room its pieces grew into.
+    for (Строка_текста& строка : строки) {
+        for (Кусок_текста& кусок : строка) кусок.текст.squeeze();
+        строка.shrink_to_fit();
+    }
+    строки.shrink_to_fit();
     return строки;
 }
 

@@ -51,7 +51,14 @@ constexpr uint32_t кФон_надписи_ответа = 0xC0FFFF;
 template <class Данные>
 struct Хранилище {
     explicit Хранилище(const Данные& д) : данные(д) {}
-    void Забыть_описания() { данные.элементы = {}; }
+    // Once the controls exist their descriptions, tab order, rows and hover wiring are no longer needed.
+    // (Assigned anew, not `= {}`: an emptied vector keeps its storage.)
+    void Забыть_описания() {
+        данные.элементы = decltype(данные.элементы)();
+        данные.таб = QStringList();
+        данные.раскладка = Раскладка();
+        данные.наведение = decltype(данные.наведение)();
+    }
     Данные данные;
 };
 

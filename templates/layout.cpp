@@ -1,7 +1,9 @@
 // Layout rows: a small recursive-descent parser for the placing formulas and their evaluation.
 #include "templates/layout.h"
 
+#include <QHash>
 #include <algorithm>
+#include <mutex>
 #include <variant>
 
 namespace шаблоны {
@@ -200,9 +202,18 @@ private:
     qsizetype i_ = 0;
 };
 
+// One tree per formula text for the whole program: the same rows ("(W-w)/2", "H*0.9") stand on
+// many screens, and a tree is never changed once parsed, so every screen shares it. A formula
+// that does not parse is not kept: it throws again wherever it is written.
 Узел Разобрать(const QString& формула) {
     if (формула.trimmed().isEmpty()) return {};
-    return Разбор(формула).Всё();
+    static std::mutex замок;
+    static QHash<QString, Узел> разобранные;
+    std::lock_guard з(замок);
+    if (auto it = разобранные.constFind(формула); it != разобранные.cend()) return *it;
+    Узел у = Разбор(формула).Всё();
+    разобранные.insert(формула, у);
+    return у;
 }
 
 }  // namespace
@@ -210,6 +221,7 @@ private:
 Разметка::Разметка(const QString& экран, const Раскладка& строки,
                    std::vector<std::pair<QString, QStringList>> группы)
     : экран_(экран), группы_(std::move(группы)) {
+    строки_.reserve(строки.size());
     for (const Строка_раскладки& с : строки) {
         try {
             строки_.push_back({с.имя, Разобрать(с.left), Разобрать(с.top)});

@@ -261,10 +261,15 @@ namespace {
 template <class Данные>
 struct Хранилище {
     explicit Хранилище(const Данные& д) : данные(д) {}
-    // Once the controls exist their descriptions are no longer needed.
+    // Once the controls exist their descriptions, order and rows are no longer needed.
+    // (Assigned anew, not `= {}`: an emptied vector keeps its storage.)
     void Забыть_описания() {
-        данные.элементы = {};
+        данные.элементы = decltype(данные.элементы)();
         данные.объяснения.reset();
+        данные.порядок = QStringList();
+        данные.таб = QStringList();
+        данные.раскладка_раздела = Раскладка();
+        данные.раскладка = Раскладка();
     }
     Данные данные;
 };
@@ -457,6 +462,9 @@ public:
             Во_весь_экран(*this);
             разметка_.Применить(*this);
         };
+        // Built: the controls' descriptions and the rows are no longer needed.
+        с_.элементы = шаблоны::Элементы();
+        с_.раскладка = Раскладка();
     }
 
 private:

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 #include <cmath>
+#include <functional>
 
 using namespace шаблоны;
 
@@ -416,4 +417,41 @@ TEST(Таблица, рисует_каждую_клетку) {
     const double мелко = Кегль_изображения(*Таблица(3600, 2100, истинность, "Мелко:", "мелко"), QRectF(0, 0, 240, 140));
     EXPECT_LT(мелко, 12);
     EXPECT_GE(мелко, 7);
+}
+
+// A card whose screen has left the front lets go of its layout and keeps the size it chose: drawn
+// again, at its own size, a pixel off it (laid out as at its own size) or at another, it is the
+// same picture, pixel for pixel, as before and as a card drawn there for the first time.
+TEST(Карточка, отпущенная_рисуется_как_прежде) {
+    QString огромный;
+    for (int i = 0; i < 40; ++i) огромный += Пояснение + "\n";
+    const std::vector<QStringList> истинность = {{"A", "B", "¬A ∨ B"}, {"0", "0", "1"}, {"1", "0", "0"}};
+    struct Случай {
+        const char* что;
+        std::function<std::shared_ptr<формы::Изображение>()> карточка;
+    };
+    // Sizes of a fraction of a pixel, as a control of whole pixels rounds them.
+    const std::vector<Случай> случаи = {
+        {"grows", [] { return Карточка(9365, 995, QStringLiteral("Ло1. Для какого имени истинно высказывание?")); }},
+        {"shrinks", [] { return Карточка(8120, 1640, Пояснение); }},
+        {"breaks words, cut off", [&] { return Карточка(8120, 740, огромный); }},
+        {"table", [&] { return Таблица(8120, 2360, истинность, "Таблица:", "Ниже."); }},
+        {"table held down by its width", [&] { return Таблица(3600, 2100, истинность, "Мелко:", "мелко"); }},
+    };
+    for (const Случай& с : случаи) {
+        const auto карточка = с.карточка();
+        const QSizeF свой(карточка->Ширина() / 15, карточка->Высота() / 15);
+        for (const QSizeF размер : {свой, свой + QSizeF(0.6, 0.6), свой * 1.5}) {
+            SCOPED_TRACE(std::string(с.что) + " at " + std::to_string(размер.width()));
+            const QImage прежде = Нарисовать(*карточка, размер);
+            const QStringList строки = формы::Строки_карточки(*карточка, QRectF(QPointF(), размер));
+            карточка->Отпустить();
+            EXPECT_EQ(Нарисовать(*карточка, размер), прежде);
+            карточка->Отпустить();
+            EXPECT_EQ(формы::Строки_карточки(*карточка, QRectF(QPointF(), размер)), строки);
+            const auto новая = с.карточка();
+            if (размер != свой) Нарисовать(*новая, свой);  // its own size chosen first, as on a screen
+            EXPECT_EQ(Нарисовать(*новая, размер), прежде);
+        }
+    }
 }

@@ -515,7 +515,9 @@ public:
         ++нарисован;
         p.fillRect(куда, Qt::red);
     }
+    void Отпустить() const override { ++отпущен; }
     mutable int нарисован = 0;
+    mutable int отпущен = 0;  // times its screen left the front
 
 private:
     bool хранить_;
@@ -674,7 +676,7 @@ TEST_F(Формы, ВПростоеПослеПервогоКадраИНеПо�
 // Once a screen in front has drawn its first frame, its visible labels and buttons keep their
 // lines shaped and its pictures drawn while the program waits, so that a repaint only copies
 // them; a held label that changes draws its new text; a screen that leaves the front lets go of
-// them, except a long text's lines, which stay shaped.
+// them, except a long text's lines, which stay shaped, and its pictures are told to let go.
 TEST_F(Формы, ЭкранВпередиДержитГотовымТоЧтоПерерисовывает) {
     auto рисунок = std::make_shared<Считающий_рисунок>(false);
     QString длинный;
@@ -701,6 +703,7 @@ TEST_F(Формы, ЭкранВпередиДержитГотовымТоЧто�
     for (int i = 0; i < 3; ++i) а("P").Виджет()->grab();
     EXPECT_EQ(рисунок->нарисован, нарисован);
     EXPECT_EQ(QColor(а("P").Виджет()->grab().toImage().pixel(5, 5)), QColor(Qt::red));
+    EXPECT_EQ(рисунок->отпущен, 0);
     а("L").SetCaption("новый");
     ASSERT_EQ(готовых(а("L")), 1u);
     EXPECT_EQ(а("L").Строки_для_рисования().готовые[0].text(), "новый");
@@ -713,6 +716,7 @@ TEST_F(Формы, ЭкранВпередиДержитГотовымТоЧто�
     EXPECT_GT(готовых(а("D")), 0u);
     for (int i = 0; i < 3; ++i) а("P").Виджет()->grab();
     EXPECT_EQ(рисунок->нарисован, нарисован + 3);
+    EXPECT_EQ(рисунок->отпущен, 1);  // and the picture itself lets go of what it can make again
     Приложение::Текущее().Окно()->hide();
 }
 
