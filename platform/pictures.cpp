@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QXmlStreamReader>
 #include <cmath>
 #include <QPainter>
@@ -11,6 +12,18 @@
 namespace формы {
 
 namespace {
+
+// A raster file read by the decoder its name's ending names. Left to guess, Qt asks every image
+// plugin whether it reads the file, loading them all (and the JPEG library) on the first picture,
+// which on the title falls before its first frame.
+QImage Прочитать_растр(const QString& путь) {
+    const QByteArray вид = путь.section(u'.', -1).toLower().toLatin1();
+    QImageReader чтец(путь, вид);
+    чтец.setAutoDetectImageFormat(false);
+    QImage растр = чтец.read();
+    if (растр.isNull()) растр.load(путь);  // a file whose ending names no format it is in
+    return растр;
+}
 
 // An SVG file is parsed when it is drawn and let go after: its control keeps the drawing, at its
 // shown size, and parses it again only for another size. Where the picture was drawn at its
@@ -38,7 +51,7 @@ public:
             }
             готовая_ = путь_.chopped(4) + QStringLiteral(".png");
             if (!QFile::exists(готовая_)) готовая_.clear();
-        } else if (картинка_.load(путь)) {
+        } else if (картинка_ = Прочитать_растр(путь); !картинка_.isNull()) {
             w_ = картинка_.width() * Твипов_в_пикселе;
             h_ = картинка_.height() * Твипов_в_пикселе;
         }
@@ -49,13 +62,13 @@ public:
     QImage Готовый_растр(QSize размер) const override {
         if (готовая_.isEmpty() || размер != QSize(int(std::lround(w_ / Твипов_в_пикселе)), int(std::lround(h_ / Твипов_в_пикселе))))
             return {};
-        QImage готовая(готовая_);
+        QImage готовая = Прочитать_растр(готовая_);
         if (готовая.size() != размер) return {};
         return готовая;
     }
     void Нарисовать(QPainter& p, const QRectF& куда) const override {
         if (Векторная() && w_ > 0) {
-            const QImage готовая = В_натуральную_величину(p, куда) ? QImage(готовая_) : QImage();
+            const QImage готовая = В_натуральную_величину(p, куда) ? Прочитать_растр(готовая_) : QImage();
             if (!готовая.isNull()) {
                 p.drawImage(куда.topLeft(), готовая);
             } else {
