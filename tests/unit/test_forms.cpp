@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <gtest/gtest.h>
 #include <random>
 
@@ -644,6 +645,12 @@ TEST_F(Формы, КонтейнерОтдаётМышьПереднемуБе�
                           Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(э.Виджет(), &отпустить);
     EXPECT_EQ(журнал, QStringList{"Передняя.MouseMove"});
+    // Its tool tip, shown by the container over its rectangle.
+    э("Передняя").SetToolTipText("подсказка");
+    QHelpEvent подсказка(QEvent::ToolTip, э("Передняя").Прямоугольник().center(), передняя);
+    QCoreApplication::sendEvent(э.Виджет(), &подсказка);
+    EXPECT_EQ(QToolTip::text(), "подсказка");
+    QToolTip::hideText();
     // What the layer reports under a point is what the mouse reaches.
     EXPECT_EQ(Элемент_под_мышью(э.Виджет(), э("Передняя").Прямоугольник().center()), &э("Передняя"));
     EXPECT_EQ(Элемент_под_мышью(э.Виджет(), QPoint(450, 330)), nullptr);
