@@ -68,8 +68,10 @@ void Навести(Экран& экран) {
     };
     for (const auto& э : экран.Элементы()) {
         if (!экран.Впереди()) return;
-        QWidget* w = э->Виджет();
-        if (w && w->isVisible() && э->Действительно_доступен()) навести(w, QRectF(w->rect()).center());
+        // A control with a widget of its own, or one its screen or frame draws (at its rectangle there).
+        QWidget* w = э->Виджет() ? э->Виджет() : э->Виджет_контейнера();
+        const QRectF где = э->Виджет() ? QRectF(w->rect()) : QRectF(э->Прямоугольник());
+        if (w && w->isVisible() && э->Visible() && э->Действительно_доступен()) навести(w, где.center());
     }
     if (экран.Впереди()) навести(экран.Виджет(), QPointF(1, 1));
 }

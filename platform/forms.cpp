@@ -169,6 +169,19 @@ bool Годен(const Элемент* э) { return э && э->Действите�
 // ---------------------------------------------------------------------------------------------
 // Элемент
 
+namespace {
+
+// Whether the control is drawn by its container rather than by a widget of its own. A picture is
+// when it takes no focus and its artwork is kept drawn for good (a file's): its container then
+// only copies its pixels. A picture drawn by code at every paint keeps its widget, whose clip cuts
+// its thinnest strokes at its edges in the way its drawing was made for.
+bool Без_окна(Вид вид, int таб, const Изображение* рисунок) {
+    if (вид == Вид::Рисунок) return таб < 0 && (!рисунок || рисунок->Хранить_растр());
+    return вид == Вид::Надпись || вид == Вид::Линия || вид == Вид::Фигура;
+}
+
+}  // namespace
+
 Элемент::Элемент(Экран& экран, const Описание& о)
     : экран_(экран), вид_(о.вид), имя_(о.имя), индекс_(о.индекс), left_(о.слева), top_(о.сверху),
       width_(о.ширина), height_(о.высота), текст_(о.текст), visible_(о.видим), enabled_(о.доступен),
@@ -181,47 +194,76 @@ bool Годен(const Элемент* э) { return э && э->Действите�
         родитель_ = экран.Найти(о.в_рамке);
         if (!родитель_) throw std::logic_error(("no frame " + о.в_рамке + " for " + о.имя).toStdString());
     }
-    виджет_ = внутри::Создать_виджет(*this, родитель_ ? родитель_->Виджет() : экран.Виджет());
+    if (!Без_окна(вид_, tab_, рисунок_.get())) виджет_ = внутри::Создать_виджет(*this, Виджет_контейнера());
     if (вид_ == Вид::Рисунок && рисунок_ && !stretch_) {
         width_ = рисунок_->Ширина();
         height_ = рисунок_->Высота();
     }
-    if (!подсказка_.isEmpty()) виджет_->setToolTip(подсказка_);
+    if (виджет_ && !подсказка_.isEmpty()) виджет_->setToolTip(подсказка_);
     if (!о.свой_размер || !текст_.isEmpty()) Пересчитать_авторазмер();
     Обновить_виджет();
     Обновить_геометрию();
     Обновить_доступность();
-    виджет_->setVisible(visible_);
+    if (виджет_) виджет_->setVisible(visible_);
 }
 
 Элемент::~Элемент() = default;
 
+QWidget* Элемент::Виджет_контейнера() const { return родитель_ ? родитель_->Виджет() : экран_.Виджет(); }
+
+void Элемент::Перерисовать() const {
+    if (виджет_) виджет_->update();
+    else if (QWidget* к = Виджет_контейнера(); к && visible_ && !прямоугольник_.isEmpty()) к->update(прямоугольник_);
+}
+
+void Элемент::Создать_своё_окно() {
+    if (виджет_) return;
+    виджет_ = внутри::Создать_виджет(*this, Виджет_контейнера());
+    if (!подсказка_.isEmpty()) виджет_->setToolTip(подсказка_);
+    виджет_->setGeometry(прямоугольник_);
+    Обновить_доступность();
+    виджет_->setVisible(visible_);
+    экран_.Упорядочить();
+}
+
 void Элемент::Обновить_геометрию() {
-    if (!виджет_) return;
+    QRect r;
     if (вид_ == Вид::Линия) {
         const int t = толщина_;
         const int x0 = int(std::floor(std::min(left_, width_) / Твипов_в_пикселе)) - t;
         const int y0 = int(std::floor(std::min(top_, height_) / Твипов_в_пикселе)) - t;
         const int x1 = int(std::ceil(std::max(left_, width_) / Твипов_в_пикселе)) + t;
         const int y1 = int(std::ceil(std::max(top_, height_) / Твипов_в_пикселе)) + t;
-        виджет_->setGeometry(x0, y0, x1 - x0 + 1, y1 - y0 + 1);
-        return;
+        r = QRect(x0, y0, x1 - x0 + 1, y1 - y0 + 1);
+    } else {
+        const int x = int(std::lround(left_ / Твипов_в_пикселе));
+        const int y = int(std::lround(top_ / Твипов_в_пикселе));
+        const int x2 = int(std::lround((left_ + width_) / Твипов_в_пикселе));
+        const int y2 = int(std::lround((top_ + height_) / Твипов_в_пикселе));
+        r = QRect(x, y, std::max(0, x2 - x), std::max(0, y2 - y));
     }
-    const int x = int(std::lround(left_ / Твипов_в_пикселе));
-    const int y = int(std::lround(top_ / Твипов_в_пикселе));
-    const int x2 = int(std::lround((left_ + width_) / Твипов_в_пикселе));
-    const int y2 = int(std::lround((top_ + height_) / Твипов_в_пикселе));
-    виджет_->setGeometry(x, y, std::max(0, x2 - x), std::max(0, y2 - y));
+    if (r == прямоугольник_ && !виджет_) return;
+    if (виджет_) {
+        прямоугольник_ = r;
+        виджет_->setGeometry(r);
+    } else {
+        Перерисовать();
+        прямоугольник_ = r;
+        Перерисовать();
+    }
+    экран_.Проверить_перекрытия(*this);
 }
 
 void Элемент::Обновить_виджет() {
-    if (!виджет_) return;
-    if (вид_ == Вид::Поле) внутри::Обновить_вид_поля(виджет_, *this);
-    виджет_->update();
+    if (виджет_ && вид_ == Вид::Поле) внутри::Обновить_вид_поля(виджет_, *this);
+    Перерисовать();
 }
 
 void Элемент::Обновить_доступность() {
-    if (!виджет_) return;
+    if (!виджет_) {
+        Перерисовать();
+        return;
+    }
     виджет_->setEnabled(enabled_);
     // A disabled control lets mouse moves through to its container.
     if (вид_ != Вид::Линия) виджет_->setAttribute(Qt::WA_TransparentForMouseEvents, !enabled_);
@@ -304,7 +346,7 @@ void Элемент::Подготовить_рисунок() const {
     case Вид::Надпись: Строки_для_рисования(Поля_надписи() > 0 || align_ != Выравнивание::Слева); break;
     case Вид::Кнопка:
     case Вид::Рамка: Строки_для_рисования(); break;
-    case Вид::Рисунок: if (виджет_) внутри::Подготовить_рисунок(виджет_); break;
+    case Вид::Рисунок: внутри::Подготовить_рисунок(*this); break;
     default: break;
     }
 }
@@ -312,7 +354,7 @@ void Элемент::Подготовить_рисунок() const {
 void Элемент::Держать_для_перерисовки(bool держать) const {
     if (держать) Подготовить_рисунок();
     if (вид_ == Вид::Рисунок) {
-        if (виджет_) внутри::Держать_рисунок(виджет_, держать);
+        внутри::Держать_рисунок(*this, держать);
         if (!держать && рисунок_) рисунок_->Отпустить();
         return;
     }
@@ -377,7 +419,7 @@ void Элемент::SetCaption(const QString& v) {
     Забыть_строки();
     Пересчитать_авторазмер();
     Обновить_геометрию();
-    if (виджет_) виджет_->update();
+    Перерисовать();
 }
 
 void Элемент::На_изменение_текста(const QString& новый) {
@@ -402,8 +444,10 @@ bool Элемент::Действительно_доступен() const {
 
 void Элемент::SetVisible(bool v) {
     if (visible_ == v) return;
+    if (!v) Перерисовать();
     visible_ = v;
     if (виджет_) виджет_->setVisible(v);
+    else Перерисовать();
     if (!v) экран_.Передать_фокус_дальше(this);
 }
 
@@ -449,18 +493,19 @@ void Элемент::SetFontBold(bool v) { Шрифт ш = шрифт_; ш.Bold 
 void Элемент::SetPicture(std::shared_ptr<Изображение> v) {
     if (v == рисунок_) return;
     рисунок_ = std::move(v);
+    if (!виджет_ && !Без_окна(вид_, tab_, рисунок_.get())) Создать_своё_окно();
     if (рисунок_ && !stretch_) {
         width_ = рисунок_->Ширина();
         height_ = рисунок_->Высота();
         Обновить_геометрию();
     }
-    if (виджет_) виджет_->update();
+    Перерисовать();
 }
 
 void Элемент::Задать_рамку_фокуса(bool v) {
     if (рамка_фокуса_ == v) return;
     рамка_фокуса_ = v;
-    if (виджет_) виджет_->update();
+    Перерисовать();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -505,6 +550,7 @@ void Экран::Move(double left, double top) { left_ = left; top_ = top; Ге�
     if (Найти(описание.имя, описание.индекс))
         throw std::logic_error(("duplicate control " + описание.имя + " on " + имя_).toStdString());
     элементы_.push_back(std::make_unique<Элемент>(*this, описание));
+    Проверить_перекрытия(*элементы_.back());
     Упорядочить();
     return *элементы_.back();
 }
@@ -528,6 +574,30 @@ void Экран::Упорядочить() {
     // Declared front to back: raise from the back so the first declared ends in front.
     for (auto it = элементы_.rbegin(); it != элементы_.rend(); ++it)
         if ((*it)->Виджет()) (*it)->Виджет()->raise();
+}
+
+void Экран::Проверить_перекрытия(Элемент& элемент) {
+    auto где = std::find_if(элементы_.begin(), элементы_.end(), [&](const auto& э) { return э.get() == &элемент; });
+    if (где == элементы_.end()) return;  // still being made: checked once it is added
+    const Элемент* рамка = элемент.Parent();
+    const QRect r = элемент.Прямоугольник();
+    if (r.isEmpty()) return;
+    const auto рядом = [&](const Элемент& э) { return &э != &элемент && э.Parent() == рамка && э.Прямоугольник().intersects(r); };
+    if (!элемент.Виджет()) {
+        // Behind it: a control with a widget would be drawn over it.
+        for (auto it = где + 1; it != элементы_.end(); ++it)
+            if ((*it)->Виджет() && рядом(**it)) {
+                элемент.Создать_своё_окно();
+                break;
+            }
+        if (!элемент.Виджет()) return;
+    }
+    // In front of it: the windowless controls it would be drawn over.
+    for (auto it = элементы_.begin(); it != где; ++it)
+        if (!(*it)->Виджет() && рядом(**it)) {
+            (*it)->Создать_своё_окно();
+            Проверить_перекрытия(**it);
+        }
 }
 
 bool Экран::Впереди() const { return Приложение::Текущее().Передний() == this; }

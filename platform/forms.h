@@ -94,6 +94,7 @@ enum class Форма_фигуры { Прямоугольник, Овал, Ск�
 
 class Экран;
 class Элемент;
+namespace внутри { struct Хранимый_растр; }
 
 // ---- A control as data: what a screen's file declares ----
 // Setters return the description itself, so a control reads as one chain:
@@ -267,7 +268,17 @@ public:
     std::function<void(int& код, int shift)> KeyDown;
     std::function<void()> MouseMove;
 
+    // Its own widget, or null: a label, a line, a shape and a picture that takes no focus are drawn
+    // by the widget of their container (the screen's, or the frame's), which also finds them under
+    // the mouse. Such a control has a widget of its own only where it overlaps a control with a
+    // widget that lies behind it, so that it is still drawn in front of that one.
     QWidget* Виджет() const { return виджет_; }
+    // The widget of its screen, or of the frame that holds it.
+    QWidget* Виджет_контейнера() const;
+    // Its rectangle on that widget, in pixels (a line's: the box it is drawn in).
+    QRect Прямоугольник() const { return прямоугольник_; }
+    // Repaints the control: its widget, or its rectangle on its container.
+    void Перерисовать() const;
     // Lines of the caption as they are drawn (labels), for tests.
     QStringList Строки_надписи() const;
 
@@ -304,6 +315,8 @@ private:
     void Пересчитать_авторазмер();
     void Обновить_геометрию();
     void Обновить_доступность();
+    // Gives a windowless control a widget of its own (it overlaps one that lies behind it).
+    void Создать_своё_окно();
 
     Экран& экран_;
     Вид вид_;
@@ -330,7 +343,15 @@ private:
     bool по_пикселям_;
     const Элемент* передний_ = nullptr;
     QPointer<QWidget> виджет_;
+    QRect прямоугольник_;
     mutable std::unique_ptr<Строки_рисунка> строки_;  // made when first drawn or measured
+
+public:
+    // A picture kept drawn (for the layer's painting).
+    std::unique_ptr<внутри::Хранимый_растр>& Растр_рисунка() const { return растр_; }
+
+private:
+    mutable std::unique_ptr<внутри::Хранимый_растр> растр_;
 };
 
 // ---- A screen ----
@@ -407,6 +428,10 @@ public:
     void Синхронизировать_фокус();
     void Первый_фокус();
     void Упорядочить();
+    // A control's widget stands in front of every control drawn by their container: a windowless
+    // control that overlaps one with a widget behind it gets a widget of its own (and so on for
+    // those in front of it), whatever is shown at the time.
+    void Проверить_перекрытия(Элемент& элемент);
     // The screen's widget has painted: after its first frame in front, what its visible controls'
     // repaints need (shaped lines, cheaper pictures drawn) is made while the program waits, and
     // kept until it leaves the front.
@@ -497,6 +522,17 @@ private:
     std::vector<std::function<void()>> в_простое_;
     int поколение_ = 0;  // counts the resets: work queued before one does not run after it
 };
+
+// The control a pupil's mouse acts on at `точка` of `виджет` (a widget of the program, in its own
+// coordinates): the control whose widget it is, or, on a screen's or frame's widget, the windowless
+// control drawn front-most there that takes the mouse (shown, enabled, not a line); null for a
+// bare screen or frame, or a widget of no control.
+Элемент* Элемент_под_мышью(QWidget* виджет, QPoint точка);
+// The front-most windowless control that a screen's or frame's widget draws at `точка` (shown, and
+// one for which `учесть` holds); null where there is none or `контейнер` draws none.
+Элемент* Нарисованный_в_точке(QWidget* контейнер, QPoint точка, const std::function<bool(const Элемент&)>& учесть);
+// The control drawn alone on a transparent image of its size, as its own widget would grab it.
+QImage Снимок(const Элемент& элемент);
 
 // Shorthand for the screens: Screens("ЛО") is the screen of that name.
 inline Экран& Screens(const QString& имя) { return Приложение::Текущее().Получить(имя); }

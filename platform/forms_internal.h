@@ -4,6 +4,8 @@
 
 #include "platform/forms.h"
 
+#include <QPixmap>
+
 class QKeyEvent;
 
 namespace формы::внутри {
@@ -22,10 +24,16 @@ bool Обработать_клавишу(Экран& экран, Элемент*
 QWidget* Создать_виджет(Элемент& э, QWidget* родитель);
 QWidget* Создать_виджет_экрана(Экран& э, QWidget* окно);
 QWidget* Создать_окно_программы();
-// A picture control's widget draws its kept picture now, for its next paint.
-void Подготовить_рисунок(QWidget* виджет);
+// A picture drawn once at its control's size, drawn anew only when the size or the picture changes.
+struct Хранимый_растр {
+    QPixmap растр;
+    std::shared_ptr<Изображение> для;  // the picture drawn in it
+    bool держать = false;              // a picture drawn by code, kept while its screen is in front
+};
+// A picture control draws its kept picture now, for its next paint.
+void Подготовить_рисунок(const Элемент& э);
 // A picture kept drawn while its screen is in front, or let go.
-void Держать_рисунок(QWidget* виджет, bool держать);
+void Держать_рисунок(const Элемент& э, bool держать);
 
 // A text box's own text, its look (font, alignment, colours) from the control's properties.
 QString Текст_поля(const QWidget* поле);

@@ -1,6 +1,7 @@
-// The forms layer's widgets and their painting: each control and screen is a Qt widget that
-// draws itself from its control's properties and hands clicks, mouse moves and keys on to the
-// control's handlers.
+// The forms layer's widgets and their painting: each screen, and each control that takes the
+// focus or holds others, is a Qt widget that draws itself from its control's properties and hands
+// clicks, mouse moves and keys on to the control's handlers; a screen's or frame's widget also
+// draws the windowless controls it holds and hands them the mouse.
 #include "platform/forms.h"
 
 #include "platform/cp1251.h"
@@ -14,6 +15,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QToolTip>
 #include <QValidator>
 #include <algorithm>
 #include <cmath>
@@ -102,25 +104,206 @@ void Текст_строками(QPainter& p, const QRectF& r, const Элеме�
     }
 }
 
+// The picture of a picture control drawn once at `размер`, kept with the control.
+const QPixmap& Растр(const Элемент& э, const std::shared_ptr<Изображение>& к, QSize размер, qreal dpr) {
+    auto& хранимый = э.Растр_рисунка();
+    if (!хранимый) хранимый = std::make_unique<внутри::Хранимый_растр>();
+    внутри::Хранимый_растр& х = *хранимый;
+    if (х.для != к || х.растр.size() != размер * dpr || х.растр.devicePixelRatio() != dpr) {
+        if (dpr == 1) {
+            QImage готовый = к->Готовый_растр(размер);
+            if (!готовый.isNull()) {
+                х.растр = QPixmap::fromImage(std::move(готовый));
+                х.для = к;
+                return х.растр;
+            }
+        }
+        х.растр = QPixmap(размер * dpr);
+        х.растр.setDevicePixelRatio(dpr);
+        х.растр.fill(Qt::transparent);
+        QPainter p(&х.растр);
+        к->Нарисовать(p, QRectF(QPointF(0, 0), QSizeF(размер)));
+        х.для = к;
+    }
+    return х.растр;
+}
+
+qreal Плотность(const Элемент& э) {
+    const QWidget* w = э.Виджет() ? э.Виджет() : э.Виджет_контейнера();
+    return w ? w->devicePixelRatioF() : 1.0;
+}
+
+// What a control (not a text box) draws in `r`, its own rectangle at (0, 0), with a fresh painter
+// state: its widget's paint, or its container's for it.
+void Нарисовать_элемент(QPainter& p, const Элемент& э, const QRect& r, bool нажата, qreal dpr) {
+    p.setRenderHint(QPainter::TextAntialiasing);
+    const bool доступен = э.Действительно_доступен();
+    switch (э.вид()) {
+    case Вид::Кнопка: {
+        p.fillRect(r, В_цвет(э.BackColor()));
+        Контур(p, r, Qt::black);
+        Рельеф(p, r.adjusted(1, 1, -2, -2), нажата);
+        const QRectF внутри = QRectF(r).adjusted(4, 3, -4, -3);
+        Текст_строками(p, внутри.translated(нажата ? 1 : 0, нажата ? 1 : 0), э.Строки_для_рисования(),
+                       Выравнивание::По_центру, true, доступен, В_цвет(э.ForeColor()));
+        if (э.Screen().Фокус() == &э && доступен && э.Рамка_фокуса()) {
+            QPen пунктир(Qt::black, 1, Qt::DotLine);
+            p.setPen(пунктир);
+            p.drawRect(r.adjusted(4, 4, -5, -5));
+        }
+        break;
+    }
+    case Вид::Надпись: {
+        if (э.Opaque()) p.fillRect(r, В_цвет(э.BackColor()));
+        if (э.BorderStyle()) Контур(p, r, Qt::black);
+        p.setClipRect(r);
+        const int поля = э.Поля_надписи();
+        Текст_строками(p, QRectF(r), э.Строки_для_рисования(поля > 0 || э.Alignment() != Выравнивание::Слева),
+                       э.Alignment(), false, доступен, В_цвет(э.ForeColor()), поля);
+        break;
+    }
+    case Вид::Рисунок: {
+        if (э.Укрыт()) break;
+        // A picture at its natural size fills its control, which has that size in whole
+        // pixels: its edges then fall on pixel edges and stay crisp.
+        // A file's picture is kept drawn, and one drawn by code while its screen is in front.
+        if (auto к = э.Picture()) {
+            const bool держать = э.Растр_рисунка() && э.Растр_рисунка()->держать;
+            if (к->Хранить_растр() || держать) p.drawPixmap(0, 0, Растр(э, к, r.size(), dpr));
+            else к->Нарисовать(p, QRectF(r));
+        }
+        if (э.BorderStyle()) Контур(p, r, Qt::black);
+        break;
+    }
+    case Вид::Рамка: {
+        p.fillRect(r, В_цвет(э.BackColor()));
+        if (э.BorderStyle()) {
+            const Элемент::Строки_рисунка& с = э.Строки_для_рисования();
+            const QFontMetricsF fm(с.шрифт);
+            const int верх = э.Caption().isEmpty() ? 0 : int(fm.height() / 2);
+            Контур(p, r.adjusted(0, верх, -1, -1), QColor(160, 160, 160));
+            Контур(p, r.adjusted(1, верх + 1, 0, 0), Qt::white);
+            if (!э.Caption().isEmpty()) {
+                const QRectF место(8, 0, с.ширины[0] + 4, fm.height());
+                p.fillRect(место, В_цвет(э.BackColor()));
+                Текст_строками(p, место.adjusted(2, 0, 0, 0), с, Выравнивание::Слева, false, доступен,
+                               В_цвет(э.ForeColor()));
+            }
+        }
+        break;
+    }
+    case Вид::Линия: {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(В_цвет(э.ForeColor()), э.Толщина()));
+        const double x0 = std::min(э.Left(), э.Width()) / Твипов_в_пикселе - э.Толщина();
+        const double y0 = std::min(э.Top(), э.Height()) / Твипов_в_пикселе - э.Толщина();
+        p.drawLine(QPointF(э.Left() / Твипов_в_пикселе - x0, э.Top() / Твипов_в_пикселе - y0),
+                   QPointF(э.Width() / Твипов_в_пикселе - x0, э.Height() / Твипов_в_пикселе - y0));
+        break;
+    }
+    case Вид::Фигура: {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(В_цвет(э.ForeColor()), э.Толщина()));
+        p.setBrush(э.Залита() ? QBrush(В_цвет(э.BackColor())) : Qt::NoBrush);
+        const QRectF ф = QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5);
+        if (э.Форма() == Форма_фигуры::Прямоугольник && э.Толщина() == 1 && э.Залита()) {
+            // The inside filled as one solid span a row; only the border is smoothed.
+            p.fillRect(r.adjusted(1, 1, -1, -1), В_цвет(э.BackColor()));
+            p.setBrush(Qt::NoBrush);
+        }
+        if (э.Форма() == Форма_фигуры::Овал) p.drawEllipse(ф);
+        else if (э.Форма() == Форма_фигуры::Скруглённый_прямоугольник) p.drawRoundedRect(ф, 8, 8);
+        else p.drawRect(ф);
+        break;
+    }
+    case Вид::Поле: break;
+    }
+}
+
+// The windowless controls a screen's widget (`рамка` null) or a frame's draws, front-most first.
+template <class F>
+Элемент* Первый_без_окна(const Экран& экран, const Элемент* рамка, F подходит) {
+    for (const auto& э : экран.Элементы())
+        if (!э->Виджет() && э->Parent() == рамка && э->Visible() && подходит(*э)) return э.get();
+    return nullptr;
+}
+
+// A container paints its windowless controls back to front, each clipped to its rectangle, over
+// its own look and under its child widgets.
+void Нарисовать_без_окон(QPainter& p, const Экран& экран, const Элемент* рамка, const QRegion& область, qreal dpr) {
+    const auto& элементы = экран.Элементы();
+    for (auto it = элементы.rbegin(); it != элементы.rend(); ++it) {
+        const Элемент& э = **it;
+        if (э.Виджет() || э.Parent() != рамка || !э.Visible()) continue;
+        const QRect r = э.Прямоугольник();
+        if (r.isEmpty() || !область.intersects(r)) continue;
+        p.save();
+        const QRect своё(QPoint(0, 0), r.size());
+        p.translate(r.topLeft());
+        // A pattern (a hatch) lies as on its own widget, from its rectangle's corner.
+        p.setBrushOrigin(r.topLeft());
+        p.setClipRect(своё);
+        Нарисовать_элемент(p, э, своё, false, dpr);
+        p.restore();
+    }
+}
+
+bool Берёт_мышь(const Элемент& э) { return э.Enabled() && э.вид() != Вид::Линия; }
+
+// A container's mouse for the windowless controls it draws: the press, the release (a click of the
+// control pressed, still under the mouse), moves (to the pressed control while the button is held,
+// as a widget's grab gives them), tool tips.
+class Мышь_без_окон {
+public:
+    Мышь_без_окон(Экран& экран, const Элемент* рамка) : экран_(экран), рамка_(рамка) {}
+    Элемент* Под(QPoint где) const {
+        return Первый_без_окна(экран_, рамка_, [&](const Элемент& э) { return Берёт_мышь(э) && э.Прямоугольник().contains(где); });
+    }
+    bool Нажатие(QMouseEvent* e) {
+        нажат_ = nullptr;
+        Элемент* э = Под(e->position().toPoint());
+        if (!э) return false;
+        if (e->button() == Qt::LeftButton) {
+            нажат_ = э;
+            Нажатие_мыши(*э);
+        }
+        return true;
+    }
+    bool Отпускание(QMouseEvent* e) {
+        if (e->button() != Qt::LeftButton || !нажат_) return false;
+        Элемент* э = нажат_;
+        нажат_ = nullptr;
+        if (Завершено() || !э->Прямоугольник().contains(e->position().toPoint())) return true;
+        if (Годен(э) && э->Click) э->Click();
+        return true;
+    }
+    bool Движение(QMouseEvent* e) {
+        Элемент* э = нажат_ && (e->buttons() & Qt::LeftButton) ? нажат_ : Под(e->position().toPoint());
+        if (!э) return false;
+        if (!Завершено() && э->MouseMove) э->MouseMove();
+        return true;
+    }
+    bool Подсказка(QWidget* w, QHelpEvent* e) const {
+        Элемент* э = Под(e->pos());
+        if (!э) return false;
+        if (э->ToolTipText().isEmpty()) QToolTip::hideText();
+        else QToolTip::showText(e->globalPos(), э->ToolTipText(), w, э->Прямоугольник());
+        return true;
+    }
+
+private:
+    Экран& экран_;
+    const Элемент* рамка_;
+    Элемент* нажат_ = nullptr;
+};
+
 class Виджет_элемента : public QWidget {
 public:
-    Виджет_элемента(Элемент& э, QWidget* родитель) : QWidget(родитель), э_(э) {
+    Виджет_элемента(Элемент& э, QWidget* родитель) : QWidget(родитель), э_(э), мышь_(э.Screen(), &э) {
         setMouseTracking(true);
         setFocusPolicy(Qt::NoFocus);
     }
-    // A kept picture drawn now, for its next paint.
-    void Подготовить() {
-        if (auto к = э_.Picture(); к && к->Хранить_растр()) Растр(к, rect().size());
-    }
-    void Держать(bool держать) {
-        auto к = э_.Picture();
-        // A file's picture is kept drawn for good; one drawn by code only while its screen is in
-        // front: it draws again at its next showing.
-        const bool хранится = к && к->Хранить_растр();
-        держать_ = держать && к && !хранится;
-        if (держать_) Растр(к, rect().size());
-        else if (!держать && растр_ && !хранится) растр_.reset();
-    }
+    Элемент& Его_элемент() const { return э_; }
 
 protected:
     bool event(QEvent* e) override {
@@ -129,146 +312,45 @@ protected:
             e->accept();
             return true;
         }
+        if (e->type() == QEvent::ToolTip && Рамка() && мышь_.Подсказка(this, static_cast<QHelpEvent*>(e))) return true;
         if (e->type() == QEvent::ToolTip && э_.ToolTipText().isEmpty()) return true;
         return QWidget::event(e);
     }
     void mousePressEvent(QMouseEvent* e) override {
+        if (Рамка() && мышь_.Нажатие(e)) return;
         if (e->button() != Qt::LeftButton) return;
         нажата_ = true;
         Нажатие_мыши(э_);
         update();
     }
     void mouseReleaseEvent(QMouseEvent* e) override {
+        if (Рамка() && мышь_.Отпускание(e)) return;
         if (e->button() != Qt::LeftButton || !нажата_) return;
         нажата_ = false;
         update();
         if (Завершено() || !rect().contains(e->position().toPoint())) return;
         if (Годен(&э_) && э_.Click) э_.Click();
     }
-    void mouseMoveEvent(QMouseEvent*) override {
+    void mouseMoveEvent(QMouseEvent* e) override {
+        if (Рамка() && !нажата_ && мышь_.Движение(e)) return;
         if (!Завершено() && э_.MouseMove) э_.MouseMove();
     }
-    void paintEvent(QPaintEvent*) override {
+    void paintEvent(QPaintEvent* e) override {
         QPainter p(this);
-        p.setRenderHint(QPainter::TextAntialiasing);
-        const QRect r = rect();
-        const bool доступен = э_.Действительно_доступен();
-        switch (э_.вид()) {
-        case Вид::Кнопка: {
-            p.fillRect(r, В_цвет(э_.BackColor()));
-            Контур(p, r, Qt::black);
-            Рельеф(p, r.adjusted(1, 1, -2, -2), нажата_);
-            const QRectF внутри = QRectF(r).adjusted(4, 3, -4, -3);
-            Текст_строками(p, внутри.translated(нажата_ ? 1 : 0, нажата_ ? 1 : 0), э_.Строки_для_рисования(),
-                           Выравнивание::По_центру, true, доступен, В_цвет(э_.ForeColor()));
-            if (э_.Screen().Фокус() == &э_ && доступен && э_.Рамка_фокуса()) {
-                QPen пунктир(Qt::black, 1, Qt::DotLine);
-                p.setPen(пунктир);
-                p.drawRect(r.adjusted(4, 4, -5, -5));
-            }
-            break;
-        }
-        case Вид::Надпись: {
-            if (э_.Opaque()) p.fillRect(r, В_цвет(э_.BackColor()));
-            if (э_.BorderStyle()) Контур(p, r, Qt::black);
-            p.setClipRect(r);
-            const int поля = э_.Поля_надписи();
-            Текст_строками(p, QRectF(r), э_.Строки_для_рисования(поля > 0 || э_.Alignment() != Выравнивание::Слева),
-                           э_.Alignment(), false, доступен, В_цвет(э_.ForeColor()), поля);
-            break;
-        }
-        case Вид::Рисунок: {
-            if (э_.Укрыт()) break;
-            // A picture at its natural size fills its control, which has that size in whole
-            // pixels: its edges then fall on pixel edges and stay crisp.
-            // A file's picture is kept drawn, and one drawn by code while its screen is in front.
-            if (auto к = э_.Picture()) {
-                if (к->Хранить_растр() || держать_) p.drawPixmap(0, 0, Растр(к, r.size()));
-                else к->Нарисовать(p, QRectF(r));
-            }
-            if (э_.BorderStyle()) Контур(p, r, Qt::black);
-            break;
-        }
-        case Вид::Рамка: {
-            p.fillRect(r, В_цвет(э_.BackColor()));
-            if (э_.BorderStyle()) {
-                const Элемент::Строки_рисунка& с = э_.Строки_для_рисования();
-                const QFontMetricsF fm(с.шрифт);
-                const int верх = э_.Caption().isEmpty() ? 0 : int(fm.height() / 2);
-                Контур(p, r.adjusted(0, верх, -1, -1), QColor(160, 160, 160));
-                Контур(p, r.adjusted(1, верх + 1, 0, 0), Qt::white);
-                if (!э_.Caption().isEmpty()) {
-                    const QRectF место(8, 0, с.ширины[0] + 4, fm.height());
-                    p.fillRect(место, В_цвет(э_.BackColor()));
-                    Текст_строками(p, место.adjusted(2, 0, 0, 0), с, Выравнивание::Слева, false, доступен,
-                                   В_цвет(э_.ForeColor()));
-                }
-            }
-            break;
-        }
-        case Вид::Линия: {
-            p.setRenderHint(QPainter::Antialiasing);
-            p.setPen(QPen(В_цвет(э_.ForeColor()), э_.Толщина()));
-            const double x0 = std::min(э_.Left(), э_.Width()) / Твипов_в_пикселе - э_.Толщина();
-            const double y0 = std::min(э_.Top(), э_.Height()) / Твипов_в_пикселе - э_.Толщина();
-            p.drawLine(QPointF(э_.Left() / Твипов_в_пикселе - x0, э_.Top() / Твипов_в_пикселе - y0),
-                       QPointF(э_.Width() / Твипов_в_пикселе - x0, э_.Height() / Твипов_в_пикселе - y0));
-            break;
-        }
-        case Вид::Фигура: {
-            p.setRenderHint(QPainter::Antialiasing);
-            p.setPen(QPen(В_цвет(э_.ForeColor()), э_.Толщина()));
-            p.setBrush(э_.Залита() ? QBrush(В_цвет(э_.BackColor())) : Qt::NoBrush);
-            const QRectF ф = QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5);
-            if (э_.Форма() == Форма_фигуры::Прямоугольник && э_.Толщина() == 1 && э_.Залита()) {
-                // The inside filled as one solid span a row; only the border is smoothed.
-                p.fillRect(r.adjusted(1, 1, -1, -1), В_цвет(э_.BackColor()));
-                p.setBrush(Qt::NoBrush);
-            }
-            if (э_.Форма() == Форма_фигуры::Овал) p.drawEllipse(ф);
-            else if (э_.Форма() == Форма_фигуры::Скруглённый_прямоугольник) p.drawRoundedRect(ф, 8, 8);
-            else p.drawRect(ф);
-            break;
-        }
-        case Вид::Поле: break;
+        p.save();
+        Нарисовать_элемент(p, э_, rect(), нажата_, devicePixelRatioF());
+        p.restore();
+        if (Рамка()) {
+            Нарисовать_без_окон(p, э_.Screen(), &э_, e->region(), devicePixelRatioF());
         }
     }
 
 private:
-    // The picture drawn once at the control's size, drawn anew only when the size or the picture
-    // changes.
-    const QPixmap& Растр(const std::shared_ptr<Изображение>& к, QSize размер) {
-        if (!растр_) растр_ = std::make_unique<Хранимый_растр>();
-        Хранимый_растр& х = *растр_;
-        const qreal dpr = devicePixelRatioF();
-        if (х.для != к || х.растр.size() != размер * dpr || х.растр.devicePixelRatio() != dpr) {
-            if (dpr == 1) {
-                QImage готовый = к->Готовый_растр(размер);
-                if (!готовый.isNull()) {
-                    х.растр = QPixmap::fromImage(std::move(готовый));
-                    х.для = к;
-                    return х.растр;
-                }
-            }
-            х.растр = QPixmap(размер * dpr);
-            х.растр.setDevicePixelRatio(dpr);
-            х.растр.fill(Qt::transparent);
-            QPainter p(&х.растр);
-            к->Нарисовать(p, QRectF(QPointF(0, 0), QSizeF(размер)));
-            х.для = к;
-        }
-        return х.растр;
-    }
+    bool Рамка() const { return э_.вид() == Вид::Рамка; }
 
     Элемент& э_;
+    Мышь_без_окон мышь_;  // a frame's, for the controls it draws
     bool нажата_ = false;
-    bool держать_ = false;  // keep the picture drawn: its screen is in front
-    // A picture kept drawn (pictures only have one).
-    struct Хранимый_растр {
-        QPixmap растр;
-        std::shared_ptr<Изображение> для;  // the picture drawn in it
-    };
-    std::unique_ptr<Хранимый_растр> растр_;
 };
 
 // A text box holds only what the code page has, and no control character or DEL: whatever else
@@ -300,6 +382,7 @@ public:
 
 class Виджет_поля : public QLineEdit {
 public:
+    Элемент& Его_элемент() const { return э_; }
     Виджет_поля(Элемент& э, QWidget* родитель) : QLineEdit(родитель), э_(э) {
         setMouseTracking(true);
         setFocusPolicy(Qt::NoFocus);
@@ -342,11 +425,12 @@ private:
 
 class Виджет_экрана : public QWidget {
 public:
-    Виджет_экрана(Экран& э, QWidget* родитель) : QWidget(родитель), э_(э) {
+    Виджет_экрана(Экран& э, QWidget* родитель) : QWidget(родитель), э_(э), мышь_(э, nullptr) {
         setMouseTracking(true);
         setFocusPolicy(Qt::NoFocus);
         setAutoFillBackground(true);
     }
+    Экран& Его_экран() const { return э_; }
 
 protected:
     bool event(QEvent* e) override {
@@ -355,22 +439,29 @@ protected:
             e->accept();
             return true;
         }
+        if (e->type() == QEvent::ToolTip && мышь_.Подсказка(this, static_cast<QHelpEvent*>(e))) return true;
         return QWidget::event(e);
     }
-    void mousePressEvent(QMouseEvent*) override {
+    void mousePressEvent(QMouseEvent* e) override {
+        if (мышь_.Нажатие(e)) return;
         Приложение& п = Приложение::Текущее();
         if (п.Передний() != &э_) п.На_передний(э_);
     }
-    void mouseMoveEvent(QMouseEvent*) override {
+    void mouseReleaseEvent(QMouseEvent* e) override { мышь_.Отпускание(e); }
+    void mouseMoveEvent(QMouseEvent* e) override {
+        if (мышь_.Движение(e)) return;
         if (!Завершено() && э_.MouseMove) э_.MouseMove();
     }
-    void paintEvent(QPaintEvent*) override {
+    void paintEvent(QPaintEvent* e) override {
         Приложение::Текущее().Кадр_нарисован();
         э_.Нарисован();
+        QPainter p(this);
+        Нарисовать_без_окон(p, э_, nullptr, e->region(), devicePixelRatioF());
     }
 
 private:
     Экран& э_;
+    Мышь_без_окон мышь_;
 };
 
 // The top-level window: keys that reach no control go to the front screen's focus.
@@ -422,12 +513,24 @@ QWidget* Создать_виджет(Элемент& э, QWidget* родител
 
 QWidget* Создать_виджет_экрана(Экран& э, QWidget* окно) { return new Виджет_экрана(э, окно); }
 
-void Подготовить_рисунок(QWidget* виджет) {
-    if (auto* в = dynamic_cast<Виджет_элемента*>(виджет)) в->Подготовить();
+void Подготовить_рисунок(const Элемент& э) {
+    if (auto к = э.Picture(); к && к->Хранить_растр()) Растр(э, к, э.Прямоугольник().size(), Плотность(э));
 }
 
-void Держать_рисунок(QWidget* виджет, bool держать) {
-    if (auto* в = dynamic_cast<Виджет_элемента*>(виджет)) в->Держать(держать);
+void Держать_рисунок(const Элемент& э, bool держать) {
+    auto к = э.Picture();
+    // A file's picture is kept drawn for good; one drawn by code only while its screen is in
+    // front: it draws again at its next showing.
+    const bool хранится = к && к->Хранить_растр();
+    auto& х = э.Растр_рисунка();
+    if (держать && к && !хранится) {
+        Растр(э, к, э.Прямоугольник().size(), Плотность(э));
+        х->держать = true;
+    } else if (!держать && х && !хранится) {
+        х.reset();
+    } else if (х) {
+        х->держать = false;
+    }
 }
 
 QWidget* Создать_окно_программы() { return new Окно_программы(); }
@@ -454,5 +557,38 @@ void Обновить_вид_поля(QWidget* виджет, const Элемен�
 }
 
 }  // namespace внутри
+
+Элемент* Нарисованный_в_точке(QWidget* контейнер, QPoint точка, const std::function<bool(const Элемент&)>& учесть) {
+    const auto там = [&](const Элемент& э) { return э.Прямоугольник().contains(точка) && учесть(э); };
+    if (auto* в = dynamic_cast<Виджет_экрана*>(контейнер)) return Первый_без_окна(в->Его_экран(), nullptr, там);
+    if (auto* в = dynamic_cast<Виджет_элемента*>(контейнер); в && в->Его_элемент().вид() == Вид::Рамка)
+        return Первый_без_окна(в->Его_элемент().Screen(), &в->Его_элемент(), там);
+    return nullptr;
+}
+
+Элемент* Элемент_под_мышью(QWidget* виджет, QPoint точка) {
+    if (Элемент* э = Нарисованный_в_точке(виджет, точка, Берёт_мышь)) return э;
+    if (auto* в = dynamic_cast<Виджет_элемента*>(виджет)) return &в->Его_элемент();
+    if (auto* в = dynamic_cast<Виджет_поля*>(виджет)) return &в->Его_элемент();
+    return nullptr;
+}
+
+QImage Снимок(const Элемент& э) {
+    if (э.Виджет()) return э.Виджет()->grab().toImage();
+    const QRect r = э.Прямоугольник();
+    const qreal dpr = Плотность(э);
+    QPixmap снимок(r.size() * dpr);
+    снимок.setDevicePixelRatio(dpr);
+    снимок.fill(Qt::transparent);
+    if (!r.isEmpty()) {
+        QPainter p(&снимок);
+        if (const QWidget* к = э.Виджет_контейнера()) {
+            p.setPen(к->palette().color(QPalette::WindowText));
+            p.setFont(к->font());
+        }
+        Нарисовать_элемент(p, э, QRect(QPoint(0, 0), r.size()), false, dpr);
+    }
+    return снимок.toImage();
+}
 
 }  // namespace формы

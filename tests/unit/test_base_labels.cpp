@@ -52,7 +52,7 @@ protected:
 
 // The columns of a line of the drawn statement (in pixels from its left) that hold ink.
 std::vector<bool> Чернила(const Элемент& строка, int линия) {
-    const QImage img = строка.Виджет()->grab().toImage();
+    const QImage img = Снимок(строка);
     const int высота = int(Высота_строки(строка.Font()) / Твипов_в_пикселе);
     std::vector<bool> есть(size_t(img.width()), false);
     for (int x = 0; x < img.width(); ++x)
@@ -155,9 +155,10 @@ TEST_F(Индексы, Слово_в_пропуске_и_в_конце_стро�
 
 TEST_F(Индексы, Едут_с_рамкой) {
     Экран& э = Построить(Строка("  10    + 10    = ?", 8955, false, Выравнивание::Слева), {Малая("Label5", "2")});
-    const QPoint до = э("Label5").Виджет()->mapTo(э.Виджет(), QPoint(0, 0));
+    const auto на_экране = [&](const Элемент& к) { return к.Виджет_контейнера()->mapTo(э.Виджет(), к.Прямоугольник().topLeft()); };
+    const QPoint до = на_экране(э("Label5"));
     э("Frame1").Move(1500, 900);
-    const QPoint после = э("Label5").Виджет()->mapTo(э.Виджет(), QPoint(0, 0));
+    const QPoint после = на_экране(э("Label5"));
     EXPECT_EQ(после - до, QPoint(100, 60));
     EXPECT_DOUBLE_EQ(э("Label5").Left(), Индексы_в_пропусках(Строка("  10    + 10    = ?", 8955, false, Выравнивание::Слева),
                                                              {Малая("Label5", "2")})[0].слева);

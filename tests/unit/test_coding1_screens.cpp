@@ -20,7 +20,7 @@ QString Ки(int n) { return "Ки" + QString::number(n); }
 
 // The columns of one line of a label, as drawn, that hold its (blue) ink.
 std::vector<bool> Чернила(const Элемент& надпись, int линия) {
-    const QImage img = надпись.Виджет()->grab().toImage();
+    const QImage img = формы::Снимок(надпись);
     const int высота = int(формы::Высота_строки(надпись.Font()) / формы::Твипов_в_пикселе);
     std::vector<bool> есть(size_t(img.width()), false);
     for (int x = 0; x < img.width(); ++x)
@@ -64,9 +64,8 @@ TEST(Экраны_КИ_1, Ки16_старая_надпись_вне_рамки_�
         Экран& э = формы::Screens("Ки16");
         э.Show();
         const QWidget* рамка = э("Frame1").Виджет();
-        const QWidget* label1 = э("Label1").Виджет();
-        EXPECT_EQ(label1->parentWidget(), рамка);
-        EXPECT_FALSE(рамка->rect().intersects(label1->geometry())) << ширина;
+        EXPECT_EQ(э("Label1").Виджет_контейнера(), рамка);
+        EXPECT_FALSE(рамка->rect().intersects(э("Label1").Прямоугольник())) << ширина;
     }
 }
 
@@ -80,16 +79,16 @@ TEST(Экраны_КИ_1, Ки22_таблица_кодов_одной_сетко
             const Элемент& клетка = э(ряды[r][c]);
             EXPECT_TRUE(клетка.BorderStyle());
             EXPECT_EQ(клетка.Parent(), э.Найти("Frame1"));
-            const QRect г = клетка.Виджет()->geometry();
-            if (c + 1 < 5) { EXPECT_EQ(г.right(), э(ряды[r][c + 1]).Виджет()->geometry().left()) << qPrintable(ряды[r][c]); }
-            if (r == 0) { EXPECT_EQ(г.bottom(), э(ряды[1][c]).Виджет()->geometry().top()) << qPrintable(ряды[r][c]); }
+            const QRect г = клетка.Прямоугольник();
+            if (c + 1 < 5) { EXPECT_EQ(г.right(), э(ряды[r][c + 1]).Прямоугольник().left()) << qPrintable(ряды[r][c]); }
+            if (r == 0) { EXPECT_EQ(г.bottom(), э(ряды[1][c]).Прямоугольник().top()) << qPrintable(ряды[r][c]); }
         }
 }
 
 // Ки17's tall button draws its caption on two lines, broken after the hyphen.
 TEST(Экраны_КИ_1, Ки17_подпись_кнопки_в_две_строки) {
     Экран& э = проба::Показанный("Ки17");
-    const QImage img = э("Отв3").Виджет()->grab().toImage();
+    const QImage img = формы::Снимок(э("Отв3"));
     // Rows of dark ink inside the button's relief, grouped into bands.
     // A band is a line of text: at least five rows (a breve or a descender alone is not one).
     int полос = 0, высота = 0;
@@ -115,8 +114,8 @@ TEST(Экраны_КИ_1, Ки18_объяснения_не_закрывают_в
         EXPECT_FALSE(э("Image2").Visible());
         э("Не_знаю").Нажать();
         EXPECT_TRUE(э("Image2").Visible());
-        EXPECT_EQ(э("Image1").Виджет()->geometry(), э("Image2").Виджет()->geometry());
-        EXPECT_FALSE(э("Image1").Виджет()->geometry().intersects(э("Image3").Виджет()->geometry()));
+        EXPECT_EQ(э("Image1").Прямоугольник(), э("Image2").Прямоугольник());
+        EXPECT_FALSE(э("Image1").Прямоугольник().intersects(э("Image3").Прямоугольник()));
         э("Отв4").Нажать();
         EXPECT_TRUE(э("Image3").Visible());
     }

@@ -1,5 +1,6 @@
 // The forms layer: line breaking, showing and activation, focus, keys, labels, frames, colours.
 #include "platform/forms.h"
+#include "platform/canvas.h"
 #include "platform/keyboard_layout.h"
 #include "platform/wrap.h"
 #include "templates/card.h"
@@ -9,6 +10,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <gtest/gtest.h>
 #include <random>
 
@@ -277,7 +279,7 @@ TEST_F(Формы, КнопкаБезРамкиФокусаНеПоказыва�
     э.Show();
     // Black dots on the row of the focus rectangle, clear of the border and the caption.
     const auto точек_рамки = [](Элемент& кнопка) {
-        const QImage img = кнопка.Виджет()->grab().toImage();
+        const QImage img = Снимок(кнопка);
         int n = 0;
         for (int x = 6; x < img.width() - 6; ++x) n += QColor(img.pixel(x, 4)) == QColor(Qt::black);
         return n;
@@ -473,6 +475,211 @@ TEST_F(Формы, ЩелчокПоОткрытойЧастиНижнегоЭк�
     EXPECT_EQ(Приложение::Текущее().Передний(), &низ);
 }
 
+namespace {
+
+// A mouse event of `тип` at `точка` of the window, sent to the widget under it, as a pupil's mouse.
+void Мышь_в_окне(QEvent::Type тип, QPoint точка, Qt::MouseButton кнопка = Qt::NoButton) {
+    QWidget* окно = Приложение::Текущее().Окно();
+    QWidget* под = окно->childAt(точка);
+    ASSERT_NE(под, nullptr);
+    const Qt::MouseButtons кнопки = тип == QEvent::MouseButtonPress ? Qt::MouseButtons(кнопка) : Qt::NoButton;
+    QMouseEvent e(тип, под->mapFrom(окно, QPointF(точка)), QPointF(точка), кнопка, кнопки, Qt::NoModifier);
+    QCoreApplication::sendEvent(под, &e);
+}
+
+// The centre of a control on the window, whether it has a widget or its container draws it.
+QPoint Центр_в_окне(const Элемент& э) {
+    const QRect r = э.Прямоугольник();
+    return э.Виджет_контейнера()->mapTo(Приложение::Текущее().Окно(), r.center());
+}
+
+}  // namespace
+
+namespace {
+
+// A picture drawn by code and kept drawn for good, as a file's picture is.
+class Хранимый : public Изображение {
+public:
+    explicit Хранимый(std::shared_ptr<Изображение> рисунок) : р_(std::move(рисунок)) {}
+    double Ширина() const override { return р_->Ширина(); }
+    double Высота() const override { return р_->Высота(); }
+    void Нарисовать(QPainter& p, const QRectF& куда) const override { р_->Нарисовать(p, куда); }
+    bool Хранить_растр() const override { return true; }
+
+private:
+    std::shared_ptr<Изображение> р_;
+};
+
+}  // namespace
+
+// Labels, lines, shapes and kept pictures that take no focus are drawn by their container (a
+// picture drawn by code at every paint keeps a widget); one that overlaps a control with a widget lying behind it gets a widget of its own, and so does one in
+// front of that, so that each stays in front of what it covers; buttons, boxes and frames always
+// have theirs. Moving a windowless control onto such a one gives it a widget too.
+TEST_F(Формы, БезОкнаТолькоТоЧтоНеЗаслоняетОкно) {
+    Экран& э = Новый("A", {
+        Надпись("Над_надписью", "y").Место(1200, 450).Размер(900, 300),    // over Над_рамкой only
+        Надпись("Над_рамкой", "x").Место(600, 600).Размер(900, 450),       // over Frame1's caption
+        Надпись("Отдельно", "z").Место(6000, 6000).Размер(900, 300),
+        Линия("Line1", 0, 6000, 3000, 6000),
+        Фигура("Shape1").Место(0, 7000),
+        Рисунок("Снизу").Картинка(std::make_shared<Хранимый>(Нарисованная(60, 60, [](QPainter&, const QRectF&) {})))
+            .Место(4500, 4500),
+        Рисунок("Кодом").Картинка(Нарисованная(60, 60, [](QPainter&, const QRectF&) {})).Место(3000, 4500),
+        Рисунок("С_фокусом").Картинка(Нарисованная(60, 60, [](QPainter&, const QRectF&) {})).Место(6000, 4500).Таб(1),
+        Рамка("Frame1", "Рамка").Место(300, 750).Размер(3000, 1500),
+        Надпись("В_рамке", "w").В_рамке("Frame1").Место(150, 300),
+        Кнопка("K", "k").Место(4500, 0).Таб(0),
+    });
+    struct Случай {
+        const char* имя;
+        bool своё_окно;
+    };
+    for (const Случай& с : {Случай{"Над_рамкой", true}, Случай{"Над_надписью", true}, Случай{"Отдельно", false},
+                            Случай{"Line1", false}, Случай{"Shape1", false}, Случай{"Снизу", false},
+                            Случай{"Кодом", true}, Случай{"С_фокусом", true}, Случай{"В_рамке", false}, Случай{"Frame1", true}, Случай{"K", true}}) {
+        SCOPED_TRACE(с.имя);
+        EXPECT_EQ(э(с.имя).Виджет() != nullptr, с.своё_окно);
+    }
+    EXPECT_EQ(э("В_рамке").Виджет_контейнера(), э("Frame1").Виджет());
+    EXPECT_EQ(э("Отдельно").Виджет_контейнера(), э.Виджет());
+    // Its rectangle on its container, as its widget would have.
+    EXPECT_EQ(э("Отдельно").Прямоугольник(), QRect(400, 400, 60, 20));
+    EXPECT_EQ(э("Над_рамкой").Прямоугольник(), э("Над_рамкой").Виджет()->geometry());
+    э("Отдельно").Move(4600, 100);  // now over the button
+    ASSERT_NE(э("Отдельно").Виджет(), nullptr);
+    EXPECT_EQ(э("Отдельно").Виджет()->geometry(), QRect(307, 7, 60, 20));
+}
+
+// A control its container draws comes out pixel for pixel as its own widget drew it: a label, a
+// slanting line, an oval, a kept picture at a fraction of a pixel (its text, hatch and thin
+// strokes drawn once), each over the screen's ground.
+TEST_F(Формы, БезОкнаРисуетсяКакСвоимОкном) {
+    const auto рисунок = std::make_shared<Хранимый>(Рисунок_на_холсте(1500, 900, [](Холст& х) {
+        х.Эллипс({700, 400}, 333, 250, 0x202020, 0xFF0000, 15);
+        х.Линия({10, 10}, {1400, 850}, 0x0000FF, 20);
+        х.Штриховка(100, 500, 900, 300, 0x000080);
+        х.Текст(100, 100, 1300, 300, "Серия 1 ∧ 2", {"Arial", 9.75, true}, 0x000000);
+        х.Эллипс({1200, 700}, 40, 40, 0x000000, 0x000000, 1);
+        х.Многоугольник({{200, 700}, {600, 650}, {400, 850}}, 0x008000, 0xFFFFFF, 15);
+    }));
+    const std::vector<Описание> случаи = {
+        Надпись("C", "Надпись ∨ текст").Место(1007, 1013).Размер(2000, 500).Шрифт_("Arial", 9.75, true).Цвет(0xC00000),
+        Линия("C", 1007, 1013, 3001, 2222).Толщина(2),
+        Фигура("C").Место(1007, 1013).Размер(1503, 907).Фигура_(Форма_фигуры::Овал, true).Фон(0x00FFFF),
+        Фигура("C").Место(1007, 1013).Размер(1503, 907).Фигура_(Форма_фигуры::Скруглённый_прямоугольник),
+        Рисунок("C", рисунок).Место(1007, 1013),
+        Рисунок("C", рисунок).Место(1007, 1013).Размер(2222, 1333).Картинка(рисунок, true),
+    };
+    for (std::size_t i = 0; i < случаи.size(); ++i) {
+        SCOPED_TRACE(i);
+        QImage снимки[2];
+        for (int своё = 0; своё < 2; ++своё) {
+            Приложение::Текущее().Сбросить();
+            std::vector<Описание> о = {случаи[i]};
+            // A hidden button behind it, where it overlaps, gives it a widget of its own.
+            if (своё) о.push_back(Кнопка("Под", "").Место(1007, 1013).Скрыт());
+            Экран& э = Новый("A", о);
+            э.SetBackColor(0xE0FFFF);
+            э.Show();
+            ASSERT_EQ(э("C").Виджет() != nullptr, своё == 1);
+            снимки[своё] = э.Виджет()->grab().toImage();
+        }
+        EXPECT_TRUE(снимки[0] == снимки[1]);
+    }
+}
+
+// The container finds the front-most windowless control under the mouse: its MouseMove, its
+// Click (when the button is let go over it), a disabled one or a line letting the mouse through
+// to what lies beneath, and the container's own MouseMove where there is none.
+TEST_F(Формы, КонтейнерОтдаётМышьПереднемуБезОкна) {
+    Экран& э = Новый("A", {
+        Линия("Line1", 1500, 1650, 4500, 1650),
+        Надпись("Передняя", "п").Место(1500, 1500).Размер(1500, 300),
+        Надпись("Задняя", "з").Место(1500, 1500).Размер(3000, 600),
+        Фигура("Недоступная").Место(4500, 1500).Размер(1500, 600).Недоступен(),
+        Рамка("Frame1").Место(0, 3000).Размер(3000, 1500),
+        Надпись("В_рамке", "р").В_рамке("Frame1").Место(300, 300).Размер(900, 300),
+        Фигура("Под_недоступной").Место(4500, 1500).Размер(3000, 600),
+    });
+    QStringList журнал;
+    for (const char* имя : {"Передняя", "Задняя", "Недоступная", "Под_недоступной", "В_рамке", "Frame1", "Line1"}) {
+        э(имя).MouseMove = [&журнал, имя] { журнал << QString("%1.MouseMove").arg(имя); };
+        э(имя).Click = [&журнал, имя] { журнал << QString("%1.Click").arg(имя); };
+    }
+    э.MouseMove = [&] { журнал << "A.MouseMove"; };
+    э.Show();
+    Приложение::Текущее().Окно()->resize(1024, 768);
+    const QPoint передняя = Центр_в_окне(э("Передняя"));
+    struct Случай {
+        QPoint точка;
+        const char* ждём;
+    };
+    for (const Случай& с : {Случай{передняя, "Передняя.MouseMove"},
+                            Случай{передняя + QPoint(120, 0), "Задняя.MouseMove"},
+                            Случай{Центр_в_окне(э("Недоступная")), "Под_недоступной.MouseMove"},
+                            Случай{Центр_в_окне(э("В_рамке")), "В_рамке.MouseMove"},
+                            Случай{Центр_в_окне(э("Frame1")) + QPoint(50, 0), "Frame1.MouseMove"},
+                            Случай{QPoint(450, 330), "A.MouseMove"}}) {
+        SCOPED_TRACE(с.ждём);
+        журнал.clear();
+        Мышь_в_окне(QEvent::MouseMove, с.точка);
+        EXPECT_EQ(журнал, QStringList{с.ждём});
+    }
+    for (const Случай& с : {Случай{передняя, "Передняя.Click"}, Случай{передняя + QPoint(120, 0), "Задняя.Click"},
+                            Случай{Центр_в_окне(э("В_рамке")), "В_рамке.Click"}}) {
+        SCOPED_TRACE(с.ждём);
+        журнал.clear();
+        Мышь_в_окне(QEvent::MouseButtonPress, с.точка, Qt::LeftButton);
+        Мышь_в_окне(QEvent::MouseButtonRelease, с.точка, Qt::LeftButton);
+        EXPECT_EQ(журнал, QStringList{с.ждём});
+    }
+    // Let go elsewhere: no click; the moves while the button is held go to the pressed control.
+    журнал.clear();
+    Мышь_в_окне(QEvent::MouseButtonPress, передняя, Qt::LeftButton);
+    QWidget* окно = Приложение::Текущее().Окно();
+    QMouseEvent тянуть(QEvent::MouseMove, э.Виджет()->mapFrom(окно, QPointF(450, 330)), QPointF(450, 330), Qt::NoButton,
+                       Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(э.Виджет(), &тянуть);
+    QMouseEvent отпустить(QEvent::MouseButtonRelease, э.Виджет()->mapFrom(окно, QPointF(450, 330)), QPointF(450, 330),
+                          Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(э.Виджет(), &отпустить);
+    EXPECT_EQ(журнал, QStringList{"Передняя.MouseMove"});
+    // Its tool tip, shown by the container over its rectangle.
+    э("Передняя").SetToolTipText("подсказка");
+    QHelpEvent подсказка(QEvent::ToolTip, э("Передняя").Прямоугольник().center(), передняя);
+    QCoreApplication::sendEvent(э.Виджет(), &подсказка);
+    EXPECT_EQ(QToolTip::text(), "подсказка");
+    QToolTip::hideText();
+    // What the layer reports under a point is what the mouse reaches.
+    EXPECT_EQ(Элемент_под_мышью(э.Виджет(), э("Передняя").Прямоугольник().center()), &э("Передняя"));
+    EXPECT_EQ(Элемент_под_мышью(э.Виджет(), QPoint(450, 330)), nullptr);
+    EXPECT_EQ(Нарисованный_в_точке(э.Виджет(), э("Недоступная").Прямоугольник().center(), [](const Элемент&) { return true; }),
+              &э("Недоступная"));
+}
+
+// A windowless control is drawn by its container in its place and in the stacking order, and a
+// change to it repaints its rectangle there: a label in front of a shape covers it, the label's
+// new colour shows, a hidden label leaves the shape beneath it showing.
+TEST_F(Формы, КонтейнерРисуетБезОконПоПорядку) {
+    Экран& э = Новый("A", {
+        Надпись("L", "").Место(300, 300).Размер(600, 300).Фон(0x0000FF).Непрозрачный(),
+        Фигура("S").Место(0, 0).Размер(1500, 1500).Фон(0x00FF00).Фигура_(Форма_фигуры::Прямоугольник, true),
+    });
+    э.Show();
+    const auto цвет = [&](QPoint где) { return QColor(э.Виджет()->grab().toImage().pixel(где)); };
+    const QPoint в_надписи = э("L").Прямоугольник().center();
+    EXPECT_EQ(цвет(в_надписи), QColor(255, 0, 0));
+    EXPECT_EQ(цвет(QPoint(80, 80)), QColor(0, 255, 0));
+    э("L").SetBackColor(0xFF0000);
+    EXPECT_EQ(цвет(в_надписи), QColor(0, 0, 255));
+    э("L").SetVisible(false);
+    EXPECT_EQ(цвет(в_надписи), QColor(0, 255, 0));
+    // Alone, as its own widget would grab it: transparent where it draws nothing.
+    EXPECT_EQ(Снимок(э("S")).size(), QSize(100, 100));
+    EXPECT_EQ(QColor(Снимок(э("S")).pixel(50, 50)), QColor(0, 255, 0));
+}
+
 // A picture at its natural size fills its control's whole pixels, whatever the fraction of a
 // pixel its size or place has: the card's border lies on the control's edge pixels, crisp.
 TEST_F(Формы, КрайКарточкиНаКраюЭлемента) {
@@ -482,7 +689,7 @@ TEST_F(Формы, КрайКарточкиНаКраюЭлемента) {
         Экран& э = Новый("A", {Рисунок("Image1", шаблоны::Карточка(7752, 1632, "Текст", {.скруглённая = false}))
                                    .Место(left, 300)});
         э.Show();
-        const QImage img = э("Image1").Виджет()->grab().toImage();
+        const QImage img = Снимок(э("Image1"));
         const QColor рамка(128, 128, 128);
         EXPECT_EQ(QColor(img.pixel(img.width() - 1, img.height() / 2)), рамка);
         EXPECT_EQ(QColor(img.pixel(img.width() / 2, img.height() - 1)), рамка);
@@ -493,15 +700,22 @@ TEST_F(Формы, КрайКарточкиНаКраюЭлемента) {
 
 namespace {
 
-// Counts the paints a widget receives.
+// Counts the paints that reach a control: its widget's, or its container's over its rectangle.
 class Счётчик_отрисовок : public QObject {
 public:
-    explicit Счётчик_отрисовок(QWidget* w) { w->installEventFilter(this); }
+    explicit Счётчик_отрисовок(const Элемент& э) : э_(э) {
+        (э.Виджет() ? э.Виджет() : э.Виджет_контейнера())->installEventFilter(this);
+    }
     bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint) ++отрисовок;
+        if (e->type() == QEvent::Paint &&
+            (э_.Виджет() || static_cast<QPaintEvent*>(e)->region().intersects(э_.Прямоугольник())))
+            ++отрисовок;
         return false;
     }
     int отрисовок = 0;
+
+private:
+    const Элемент& э_;
 };
 
 // A picture that counts how often it is drawn.
@@ -535,7 +749,7 @@ TEST_F(Формы, ПрежнееЗначениеНеПерерисовывае�
     Приложение::Текущее().Окно()->show();
     э.Show();
     Дорисовать();
-    Счётчик_отрисовок кнопка(э("K").Виджет()), надпись(э("L").Виджет());
+    Счётчик_отрисовок кнопка(э("K")), надпись(э("L"));
     for (int i = 0; i < 50; ++i) {
         э("K").SetBackColor(0x80FFFF);
         э("K").SetForeColor(э("K").ForeColor());
@@ -581,7 +795,7 @@ TEST_F(Формы, ПодчёркнутаяНадписьПодчёркнута)
     Экран& э = Новый("A", {Надпись("L", "нц").Размер(900, 400).Фон(0xFFFFFF).Непрозрачный().Шрифт_("Arial", 12)});
     э.Show();
     const auto чернил = [&] {
-        const QImage img = э("L").Виджет()->grab().toImage();
+        const QImage img = Снимок(э("L"));
         int n = 0;
         for (int y = 0; y < img.height(); ++y)
             for (int x = 0; x < img.width(); ++x) n += qGray(img.pixel(x, y)) < 128;
@@ -602,7 +816,7 @@ TEST_F(Формы, ОбведённаяНадписьНеКасаетсяРам�
                                .Рамочка().Шрифт_("Arial", 8.25).Цвет(0).Справа()});
     э.Show();
     const auto чернила_в_столбце = [&](const char* имя, bool слева) {
-        const QImage img = э(имя).Виджет()->grab().toImage();
+        const QImage img = Снимок(э(имя));
         const int x = слева ? 1 : img.width() - 2;
         int n = 0;
         for (int y = 1; y + 1 < img.height(); ++y) n += qGray(img.pixel(x, y)) < 224;
@@ -618,16 +832,16 @@ TEST_F(Формы, РисунокРисуетсяОдинРазНаРазмер)
     auto рисунок = std::make_shared<Считающий_рисунок>();
     Экран& э = Новый("A", {Рисунок("P").Картинка(рисунок, true).Размер(1500, 900)});
     э.Show();
-    for (int i = 0; i < 4; ++i) э("P").Виджет()->grab();
+    for (int i = 0; i < 4; ++i) Снимок(э("P"));
     EXPECT_EQ(рисунок->нарисован, 1);
     э("P").SetWidth(3000);
-    for (int i = 0; i < 4; ++i) э("P").Виджет()->grab();
+    for (int i = 0; i < 4; ++i) Снимок(э("P"));
     EXPECT_EQ(рисунок->нарисован, 2);
     auto другой = std::make_shared<Считающий_рисунок>();
     э("P").SetPicture(другой);
-    э("P").Виджет()->grab();
+    Снимок(э("P"));
     EXPECT_EQ(другой->нарисован, 1);
-    EXPECT_EQ(QColor(э("P").Виджет()->grab().toImage().pixel(5, 5)), QColor(Qt::red));
+    EXPECT_EQ(QColor(Снимок(э("P")).pixel(5, 5)), QColor(Qt::red));
 }
 
 TEST_F(Формы, ЗагруженныйЗаранееПоказываетсяБезНовойРаскладки) {
@@ -650,7 +864,7 @@ TEST_F(Формы, ЗагруженныйЗаранееПоказывается�
     EXPECT_EQ(рисунок->нарисован, 1);
     EXPECT_EQ(скрытый->нарисован, 0);  // a hidden control is left for when it shows
     э.Show();
-    э("P").Виджет()->grab();
+    Снимок(э("P"));
     EXPECT_EQ(журнал, (QStringList{"Load", "Activate"}));
     EXPECT_EQ(рисунок->нарисован, 1);
 }
@@ -700,9 +914,9 @@ TEST_F(Формы, ЭкранВпередиДержитГотовымТоЧто�
     EXPECT_EQ(готовых(а("D")), std::size_t(а("D").Строки_для_рисования().строки.size()));
     EXPECT_EQ(готовых(а("H")), 0u);  // a hidden control is left as it is
     const int нарисован = рисунок->нарисован;
-    for (int i = 0; i < 3; ++i) а("P").Виджет()->grab();
+    for (int i = 0; i < 3; ++i) Снимок(а("P"));
     EXPECT_EQ(рисунок->нарисован, нарисован);
-    EXPECT_EQ(QColor(а("P").Виджет()->grab().toImage().pixel(5, 5)), QColor(Qt::red));
+    EXPECT_EQ(QColor(Снимок(а("P")).pixel(5, 5)), QColor(Qt::red));
     EXPECT_EQ(рисунок->отпущен, 0);
     а("L").SetCaption("новый");
     ASSERT_EQ(готовых(а("L")), 1u);
@@ -714,7 +928,7 @@ TEST_F(Формы, ЭкранВпередиДержитГотовымТоЧто�
     EXPECT_EQ(готовых(а("L")), 0u);
     EXPECT_EQ(готовых(а("K")), 0u);
     EXPECT_GT(готовых(а("D")), 0u);
-    for (int i = 0; i < 3; ++i) а("P").Виджет()->grab();
+    for (int i = 0; i < 3; ++i) Снимок(а("P"));
     EXPECT_EQ(рисунок->нарисован, нарисован + 3);
     EXPECT_EQ(рисунок->отпущен, 1);  // and the picture itself lets go of what it can make again
     Приложение::Текущее().Окно()->hide();
@@ -729,14 +943,14 @@ TEST_F(Формы, КонтурыНаСвоихПикселях) {
                            Кнопка("K", "").Размер(1500, 600).Место(0, 2700).Фон(0x0000FF)});
     э.Show();
     const QColor чёрный(Qt::black), белый(Qt::white), серый(160, 160, 160), тёмный(105, 105, 105);
-    const QImage л = э("L").Виджет()->grab().toImage();
+    const QImage л = Снимок(э("L"));
     const int w = л.width(), h = л.height();
     for (const QPoint т : {QPoint(0, h / 2), QPoint(w - 1, h / 2), QPoint(w / 2, 0), QPoint(w / 2, h - 1), QPoint(0, 0),
                             QPoint(w - 1, h - 1)})
         EXPECT_EQ(QColor(л.pixel(т)), чёрный) << т.x() << "," << т.y();
     EXPECT_EQ(QColor(л.pixel(1, 1)), белый);
 
-    const QImage р = э("F").Виджет()->grab().toImage();
+    const QImage р = Снимок(э("F"));
     const int рw = р.width(), рh = р.height();
     const QColor фон(0, 255, 0);
     EXPECT_EQ(QColor(р.pixel(0, рh / 2)), серый);
@@ -750,7 +964,7 @@ TEST_F(Формы, КонтурыНаСвоихПикселях) {
     EXPECT_EQ(QColor(р.pixel(2, 2)), фон);
     EXPECT_EQ(QColor(р.pixel(рw - 3, рh - 3)), фон);
 
-    const QImage к = э("K").Виджет()->grab().toImage();
+    const QImage к = Снимок(э("K"));
     const int кw = к.width(), кh = к.height();
     EXPECT_EQ(QColor(к.pixel(0, кh / 2)), чёрный);
     EXPECT_EQ(QColor(к.pixel(кw - 1, кh / 2)), чёрный);

@@ -29,9 +29,6 @@ std::vector<const Элемент*> В_рамке(const Экран& экран, c
     return внутри;
 }
 
-// The pixels of a control as drawn.
-QImage Снимок(const Элемент& э) { return э.Виджет()->grab().toImage(); }
-
 // The columns of an image that hold a pixel of the colour (&HBBGGRR), within `допуск` per channel.
 std::vector<int> Столбцы_цвета(const QImage& img, uint32_t цвет, int y0, int y1, int допуск = 60) {
     const QColor ц = формы::В_цвет(цвет);

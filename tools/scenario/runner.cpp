@@ -1136,6 +1136,13 @@ QRect Видимая_часть(QWidget* w, QWidget* окно) {
     return r & окно->rect();
 }
 
+// The same for a control, whether it has a widget or its container draws it.
+QRect Видимая_часть(const Элемент& э, QWidget* окно) {
+    if (э.Виджет()) return Видимая_часть(э.Виджет(), окно);
+    QWidget* к = э.Виджет_контейнера();
+    return Видимая_часть(к, окно) & э.Прямоугольник().translated(к->mapTo(окно, QPoint(0, 0)));
+}
+
 // The centre first, then ever finer grids over the rectangle, down to `мельчайший` pixels.
 template <class F>
 std::optional<QPoint> Найти_точку(const QRect& r, F годна, int мельчайший = 1) {
@@ -1460,6 +1467,15 @@ private:
     }
 
     // What the pupil would hit at a window point, in the scenario's words.
+    static QString Что_там(QPoint точка) {
+        QWidget* окно = Приложение::Текущее().Окно();
+        QWidget* w = окно->childAt(точка);
+        if (w) {
+            Элемент* э = формы::Элемент_под_мышью(w, w->mapFrom(окно, точка));
+            if (э && !э->Виджет()) return Имя_элемента(*э);
+        }
+        return Что_там(w);
+    }
     static QString Что_там(QWidget* w) {
         if (!w) return QStringLiteral("nothing (no screen there)");
         const QString имя = Имя_виджета(w);
@@ -1487,7 +1503,8 @@ private:
                 if (!р->Enabled())
                     return Отказ(QStringLiteral("%1 is inside %2, which is disabled").arg(ц.Запись(), Имя_элемента(*р)));
         }
-        if (!элемент->Виджет() || !элемент->Виджет()->isVisible())
+        QWidget* свой = элемент->Виджет() ? элемент->Виджет() : элемент->Виджет_контейнера();
+        if (!свой || !свой->isVisible())
             return Отказ(QStringLiteral("%1 is not on the screen").arg(ц.Запись()));
         return {};
     }
@@ -1504,12 +1521,13 @@ private:
             if (!место) {
                 return Отказ(r.isEmpty() ? QStringLiteral("screen %1 lies outside the display").arg(ц.экран)
                                          : QStringLiteral("no bare point of screen %1 can be reached (at its centre: %2)")
-                                               .arg(ц.экран, Что_там(окно->childAt(r.center()))));
+                                               .arg(ц.экран, Что_там(r.center())));
             }
             точка = *место;
             получатель = w;
             return {};
         }
+        if (!элемент->Виджет()) return Точка_без_окна(ц, *элемент, щелчок, точка, получатель, мельчайший);
         QWidget* w = элемент->Виджет();
         const QRect r = Видимая_часть(w, окно);
         if (r.isEmpty()) return Отказ(QStringLiteral("%1 lies outside its frame, its screen or the display").arg(ц.Запись()));
@@ -1522,15 +1540,45 @@ private:
         // resets what its controls' moves set), else onto whatever it holds.
         std::optional<QPoint> место;
         if (!щелчок && элемент->вид() == формы::Вид::Рамка)
-            место = Найти_точку(r, [&](QPoint p) { return окно->childAt(p) == w; }, мельчайший);
+            место = Найти_точку(r, [&](QPoint p) {
+                return окно->childAt(p) == w && формы::Элемент_под_мышью(w, w->mapFrom(окно, p)) == элемент;
+            }, мельчайший);
         if (!место) место = Найти_точку(r, [&](QPoint p) { return Внутри(окно->childAt(p), w); }, мельчайший);
-        QWidget* в_центре = окно->childAt(r.center());
+        const QString в_центре = Что_там(r.center());
         if (сквозной) w->setAttribute(Qt::WA_TransparentForMouseEvents, true);
         if (!место)
-            return Отказ(QStringLiteral("%1 is covered at every point (at its centre by %2)").arg(ц.Запись(), Что_там(в_центре)));
+            return Отказ(QStringLiteral("%1 is covered at every point (at its centre by %2)").arg(ц.Запись(), в_центре));
         точка = *место;
         получатель = окно->childAt(точка);
         if (!получатель) получатель = окно;
+        return {};
+    }
+
+    // The same for a control its container draws: a point of its rectangle where it is the
+    // front-most control drawn there that takes the mouse (for a move over a line or a disabled
+    // control: where it is front-most among those and itself; the move then reaches what lies
+    // beneath it).
+    Исход Точка_без_окна(const Цель& ц, Элемент& элемент, bool щелчок, QPoint& точка, QWidget*& получатель,
+                         int мельчайший) const {
+        QWidget* окно = Приложение::Текущее().Окно();
+        QWidget* к = элемент.Виджет_контейнера();
+        const QRect r = Видимая_часть(элемент, окно);
+        if (r.isEmpty()) return Отказ(QStringLiteral("%1 lies outside its frame, its screen or the display").arg(ц.Запись()));
+        const bool сквозной = элемент.вид() == формы::Вид::Линия || !элемент.Enabled();
+        if (сквозной && щелчок) return Отказ(QStringLiteral("%1 takes no clicks (mouse events go through it)").arg(ц.Запись()));
+        const auto годна = [&](QPoint p) {
+            if (окно->childAt(p) != к) return false;
+            const QPoint местная = к->mapFrom(окно, p);
+            if (!сквозной) return формы::Элемент_под_мышью(к, местная) == &элемент;
+            return формы::Нарисованный_в_точке(к, местная, [&](const Элемент& э) {
+                       return &э == &элемент || (э.Enabled() && э.вид() != формы::Вид::Линия);
+                   }) == &элемент;
+        };
+        const auto место = Найти_точку(r, годна, мельчайший);
+        if (!место)
+            return Отказ(QStringLiteral("%1 is covered at every point (at its centre by %2)").arg(ц.Запись(), Что_там(r.center())));
+        точка = *место;
+        получатель = окно->childAt(точка);
         return {};
     }
 
@@ -1791,8 +1839,7 @@ private:
         Элемент* элемент = nullptr;
         if (QString р = Найти_элемент(*экран, к.цель, элемент); !р.isEmpty()) return р;
         QWidget* окно = Приложение::Текущее().Окно();
-        if (!элемент->Виджет()) return QStringLiteral("%1 is not on the screen").arg(к.цель.Запись());
-        const QRect r = Видимая_часть(элемент->Виджет(), окно);
+        const QRect r = Видимая_часть(*элемент, окно);
         if (r.isEmpty()) return QStringLiteral("%1 lies outside its frame, its screen or the display").arg(к.цель.Запись());
         // Lines are drawn across their box and hide nothing of what lies beneath them.
         const auto линия = [](QWidget* w) {
@@ -1806,6 +1853,11 @@ private:
         };
         QWidget* w = Видимый_сверху(окно, окно, r.center(), линия);
         QString получено = w ? Имя_виджета(w) : QString();
+        // Over a screen's or frame's own area: a control it draws there, lines again excepted.
+        if (w)
+            if (Элемент* нарисован = формы::Нарисованный_в_точке(w, w->mapFrom(окно, r.center()),
+                                                                  [](const Элемент& э) { return э.вид() != Вид::Линия; }))
+                получено = Имя_элемента(*нарисован);
         if (получено.isEmpty()) получено = QStringLiteral("none");
         return получено == к.значение.текст ? QString() : Ожидалось(к.значение.текст, получено);
     }
