@@ -27,9 +27,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QRegularExpression>
 #include <QScreen>
 #include <malloc.h>
+#include <algorithm>
 #include <cstdio>
 
 using namespace формы;
@@ -130,8 +130,11 @@ int main(int argc, char** argv) {
     QStringList списки, вопросы, прочие;
     for (const QString& имя : известные) {
         if (имя == QStringLiteral("Тит")) continue;
-        // A demo task's name (Д5, Де7) has no lower-case letter either, but it is a question.
-        const bool задание = QRegularExpression(QStringLiteral("^Де?\\d+$")).match(имя).hasMatch();
+        // A demo task's name (Д5, Де7) has no lower-case letter either, but it is a question. (No
+        // regular expression here: its library would count in the memory measured.)
+        const QString номер = имя.mid(имя.startsWith(QStringLiteral("Де")) ? 2 : 1);
+        const bool задание = имя.startsWith(u'Д') && !номер.isEmpty() &&
+                             std::all_of(номер.begin(), номер.end(), [](QChar c) { return c.isDigit(); });
         if (!задание && (имя == имя.toUpper() || имя.contains(u'_') || имя == QStringLiteral("Дем09"))) списки << имя;  // ЛО, КИ_1, АП, Дем09 …
         else if (имя == QStringLiteral("Справка") || имя == QStringLiteral("Рез")) прочие << имя;
         else вопросы << имя;
