@@ -493,12 +493,10 @@ public:
         if (!раскладка)
             раскладка = std::make_shared<const Раскладка>(
                 Подобрать(содержимое_, оформление_, естественный, размер, естественный_кегль_, естественный_кегль_));
-        // A layout of no point size (a card too small to hold text) is made again whole.
+        // A layout of no point size (a card too small to hold text) is made again whole: Отпустить
+        // forgets its choice.
         const QSizeF по = свой_размер ? естественный : размер;
-        if (раскладка->кегль > 0)
-            кэш_.push_back({размер, по, раскладка->кегль, раскладка->перенос, раскладка->растянуть_ряды, раскладка});
-        else
-            кэш_.push_back({размер, по, 0, QTextOption::WordWrap, false, раскладка});
+        кэш_.push_back({размер, по, раскладка->кегль, раскладка->перенос, раскладка->растянуть_ряды, раскладка});
         if (кэш_.size() > 2) кэш_.erase(кэш_.begin());
         return раскладка;
     }

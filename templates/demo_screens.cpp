@@ -52,13 +52,7 @@ template <class Данные>
 struct Хранилище {
     explicit Хранилище(const Данные& д) : данные(д) {}
     // Once the controls exist their descriptions, tab order, rows and hover wiring are no longer needed.
-    // (Assigned anew, not `= {}`: an emptied vector keeps its storage.)
-    void Забыть_описания() {
-        данные.элементы = decltype(данные.элементы)();
-        данные.таб = QStringList();
-        данные.раскладка = Раскладка();
-        данные.наведение = decltype(данные.наведение)();
-    }
+    void Забыть_описания() { Освободить(данные.элементы, данные.таб, данные.раскладка, данные.наведение); }
     Данные данные;
 };
 

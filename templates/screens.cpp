@@ -262,14 +262,9 @@ template <class Данные>
 struct Хранилище {
     explicit Хранилище(const Данные& д) : данные(д) {}
     // Once the controls exist their descriptions, order and rows are no longer needed.
-    // (Assigned anew, not `= {}`: an emptied vector keeps its storage.)
     void Забыть_описания() {
-        данные.элементы = decltype(данные.элементы)();
         данные.объяснения.reset();
-        данные.порядок = QStringList();
-        данные.таб = QStringList();
-        данные.раскладка_раздела = Раскладка();
-        данные.раскладка = Раскладка();
+        Освободить(данные.элементы, данные.порядок, данные.таб, данные.раскладка_раздела, данные.раскладка);
     }
     Данные данные;
 };
@@ -463,8 +458,7 @@ public:
             разметка_.Применить(*this);
         };
         // Built: the controls' descriptions and the rows are no longer needed.
-        с_.элементы = шаблоны::Элементы();
-        с_.раскладка = Раскладка();
+        Освободить(с_.элементы, с_.раскладка);
     }
 
 private:

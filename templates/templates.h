@@ -28,6 +28,13 @@ using формы::Описание;
 using формы::Экран;
 using формы::Элемент;
 
+// Lets go of data a built screen no longer reads, storage and all: each value is assigned a new,
+// empty one (assigning `{}` empties a vector or a list but keeps the storage it had).
+template <class... Т>
+void Освободить(Т&... значения) {
+    ((значения = Т()), ...);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Bookkeeping of a practice question.
 // С_отступом: " Ло1" / ",  Ло1"; Без_отступа: "Ло10" / ", Ло10"; Отступ_только_первой: " Ит6" / ", Ит6".
