@@ -171,13 +171,16 @@ bool Годен(const Элемент* э) { return э && э->Действите�
 
 namespace {
 
-// Whether the control is drawn by its container rather than by a widget of its own. A picture is
-// when it takes no focus and its artwork is kept drawn for good (a file's): its container then
-// only copies its pixels. A picture drawn by code at every paint keeps its widget, whose clip cuts
-// its thinnest strokes at its edges in the way its drawing was made for.
+// Whether the control is drawn by its container rather than by a widget of its own. A button is:
+// the layer keeps the focus and routes the keys itself, and its container shows it pressed. A
+// picture is when it takes no focus and its artwork is kept drawn for good (a file's: its
+// container then only copies its pixels) or lands the same wherever it is drawn (a text card). A
+// picture drawn by code at every paint otherwise keeps its widget, on which its thinnest strokes
+// come out as its drawing was made for.
 bool Без_окна(Вид вид, int таб, const Изображение* рисунок) {
-    if (вид == Вид::Рисунок) return таб < 0 && (!рисунок || рисунок->Хранить_растр());
-    return вид == Вид::Надпись || вид == Вид::Линия || вид == Вид::Фигура;
+    if (вид == Вид::Рисунок)
+        return таб < 0 && (!рисунок || рисунок->Хранить_растр() || рисунок->Рисуется_где_угодно());
+    return вид == Вид::Кнопка || вид == Вид::Надпись || вид == Вид::Линия || вид == Вид::Фигура;
 }
 
 }  // namespace
@@ -309,8 +312,8 @@ void Сформировать(Элемент::Строки_рисунка& с) {
 const Элемент::Строки_рисунка& Элемент::Строки_для_рисования(bool с_ширинами) const {
     if (!строки_) строки_ = std::make_unique<Строки_рисунка>();
     Строки_рисунка& с = *строки_;
-    // A button wraps to its widget's inside, so its lines hold for one widget size.
-    const QSize размер = вид_ == Вид::Кнопка && виджет_ ? виджет_->size() : QSize();
+    // A button wraps to its inside, so its lines hold for one size.
+    const QSize размер = вид_ == Вид::Кнопка ? прямоугольник_.size() : QSize();
     if (!с.годны || с.для != размер) {
         с.шрифт = В_шрифт(шрифт_);
         if (по_пикселям_) с.шрифт.setHintingPreference(QFont::PreferFullHinting);

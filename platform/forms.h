@@ -68,6 +68,11 @@ public:
     // it keeps only while its screen is in front: whether a picture is kept never depends on how
     // long a drawing took, which the machine's load would decide.
     virtual bool Хранить_растр() const { return false; }
+    // Whether its drawing comes out the same pixels wherever on a widget it is drawn (text, fills,
+    // simple outlines): its container may then draw it. A drawing of hairline strokes of many
+    // segments, which the rasteriser places relative to the widget it draws on, keeps a widget of
+    // its own.
+    virtual bool Рисуется_где_угодно() const { return false; }
     // The picture already drawn at `размер` pixels (an image made with the assets), or a null
     // image: a control shows that as it is.
     virtual QImage Готовый_растр(QSize) const { return {}; }
@@ -172,6 +177,38 @@ struct Описание {
 Описание Линия(const QString& имя, double x1, double y1, double x2, double y2);
 Описание Фигура(const QString& имя);
 
+// A control's event handler, assigned and called as a std::function is. Most controls handle few
+// of their events or none: an unset handler takes one pointer, not a whole std::function.
+template <class... Аргументы>
+class Обработчик {
+public:
+    using Функция = std::function<void(Аргументы...)>;
+    Обработчик() = default;
+    Обработчик(const Обработчик& о) : ф_(о.ф_ ? std::make_unique<Функция>(*о.ф_) : nullptr) {}
+    Обработчик(Обработчик&&) noexcept = default;
+    Обработчик& operator=(const Обработчик& о) {
+        if (this != &о) ф_ = о.ф_ ? std::make_unique<Функция>(*о.ф_) : nullptr;
+        return *this;
+    }
+    Обработчик& operator=(Обработчик&&) noexcept = default;
+    Обработчик& operator=(std::nullptr_t) {
+        ф_.reset();
+        return *this;
+    }
+    template <class F, class = std::enable_if_t<!std::is_same_v<std::decay_t<F>, Обработчик> &&
+                                                std::is_invocable_v<F&, Аргументы...>>>
+    Обработчик& operator=(F&& f) {
+        Функция ф(std::forward<F>(f));
+        ф_ = ф ? std::make_unique<Функция>(std::move(ф)) : nullptr;
+        return *this;
+    }
+    explicit operator bool() const { return ф_ != nullptr; }
+    void operator()(Аргументы... а) const { (*ф_)(std::forward<Аргументы>(а)...); }
+
+private:
+    std::unique_ptr<Функция> ф_;
+};
+
 // ---- A control ----
 class Элемент {
 public:
@@ -262,11 +299,11 @@ public:
 
     // Events. KeyPress gets a writable Windows-1251 character code (0 drops the key);
     // KeyDown a writable key code (0 swallows the key) and the shift state (1 Shift, 2 Ctrl, 4 Alt).
-    std::function<void()> Click;
-    std::function<void()> Change;
-    std::function<void(int& код)> KeyPress;
-    std::function<void(int& код, int shift)> KeyDown;
-    std::function<void()> MouseMove;
+    Обработчик<> Click;
+    Обработчик<> Change;
+    Обработчик<int& /*код*/> KeyPress;
+    Обработчик<int& /*код*/, int /*shift*/> KeyDown;
+    Обработчик<> MouseMove;
 
     // Its own widget, or null: a label, a line, a shape and a picture that takes no focus are drawn
     // by the widget of their container (the screen's, or the frame's), which also finds them under

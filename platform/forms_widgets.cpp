@@ -229,8 +229,9 @@ template <class F>
 }
 
 // A container paints its windowless controls back to front, each clipped to its rectangle, over
-// its own look and under its child widgets.
-void Нарисовать_без_окон(QPainter& p, const Экран& экран, const Элемент* рамка, const QRegion& область, qreal dpr) {
+// its own look and under its child widgets; `нажатый`, a button the mouse holds down, looks pressed.
+void Нарисовать_без_окон(QPainter& p, const Экран& экран, const Элемент* рамка, const QRegion& область, qreal dpr,
+                         const Элемент* нажатый) {
     const auto& элементы = экран.Элементы();
     for (auto it = элементы.rbegin(); it != элементы.rend(); ++it) {
         const Элемент& э = **it;
@@ -243,28 +244,30 @@ void Нарисовать_без_окон(QPainter& p, const Экран& экр�
         // A pattern (a hatch) lies as on its own widget, from its rectangle's corner.
         p.setBrushOrigin(r.topLeft());
         p.setClipRect(своё);
-        Нарисовать_элемент(p, э, своё, false, dpr);
+        Нарисовать_элемент(p, э, своё, &э == нажатый, dpr);
         p.restore();
     }
 }
 
 bool Берёт_мышь(const Элемент& э) { return э.Enabled() && э.вид() != Вид::Линия; }
 
-// A container's mouse for the windowless controls it draws: the press, the release (a click of the
-// control pressed, still under the mouse), moves (to the pressed control while the button is held,
-// as a widget's grab gives them), tool tips.
+// A container's mouse for the windowless controls it draws: the press (a button pressed looks so
+// until the mouse lets go), the release (a click of the control pressed, still under the mouse),
+// moves (to the pressed control while the button is held, as a widget's grab gives them), tool tips.
 class Мышь_без_окон {
 public:
     Мышь_без_окон(Экран& экран, const Элемент* рамка) : экран_(экран), рамка_(рамка) {}
+    const Элемент* Нажатый() const { return нажат_; }
     Элемент* Под(QPoint где) const {
         return Первый_без_окна(экран_, рамка_, [&](const Элемент& э) { return Берёт_мышь(э) && э.Прямоугольник().contains(где); });
     }
     bool Нажатие(QMouseEvent* e) {
-        нажат_ = nullptr;
+        Отпустить();
         Элемент* э = Под(e->position().toPoint());
         if (!э) return false;
         if (e->button() == Qt::LeftButton) {
             нажат_ = э;
+            if (э->вид() == Вид::Кнопка) э->Перерисовать();
             Нажатие_мыши(*э);
         }
         return true;
@@ -272,7 +275,7 @@ public:
     bool Отпускание(QMouseEvent* e) {
         if (e->button() != Qt::LeftButton || !нажат_) return false;
         Элемент* э = нажат_;
-        нажат_ = nullptr;
+        Отпустить();
         if (Завершено() || !э->Прямоугольник().contains(e->position().toPoint())) return true;
         if (Годен(э) && э->Click) э->Click();
         return true;
@@ -292,6 +295,11 @@ public:
     }
 
 private:
+    void Отпустить() {
+        if (нажат_ && нажат_->вид() == Вид::Кнопка) нажат_->Перерисовать();
+        нажат_ = nullptr;
+    }
+
     Экран& экран_;
     const Элемент* рамка_;
     Элемент* нажат_ = nullptr;
@@ -341,7 +349,7 @@ protected:
         Нарисовать_элемент(p, э_, rect(), нажата_, devicePixelRatioF());
         p.restore();
         if (Рамка()) {
-            Нарисовать_без_окон(p, э_.Screen(), &э_, e->region(), devicePixelRatioF());
+            Нарисовать_без_окон(p, э_.Screen(), &э_, e->region(), devicePixelRatioF(), мышь_.Нажатый());
         }
     }
 
@@ -456,7 +464,7 @@ protected:
         Приложение::Текущее().Кадр_нарисован();
         э_.Нарисован();
         QPainter p(this);
-        Нарисовать_без_окон(p, э_, nullptr, e->region(), devicePixelRatioF());
+        Нарисовать_без_окон(p, э_, nullptr, e->region(), devicePixelRatioF(), мышь_.Нажатый());
     }
 
 private:
@@ -481,7 +489,7 @@ protected:
         if (e->type() == QEvent::KeyPress) {
             if (Экран* э = Приложение::Текущее().Передний()) {
                 if (э->Фокус() && э->Фокус()->Виджет()) QCoreApplication::sendEvent(э->Фокус()->Виджет(), e);
-                else Обработать_клавишу(*э, nullptr, static_cast<QKeyEvent*>(e), nullptr);
+                else Обработать_клавишу(*э, э->Фокус(), static_cast<QKeyEvent*>(e), nullptr);
             }
             return true;
         }

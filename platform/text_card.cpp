@@ -463,6 +463,7 @@ public:
 
     double Ширина() const override { return ширина_; }
     double Высота() const override { return высота_; }
+    bool Рисуется_где_угодно() const override { return true; }
 
     // The layout for a size, made when first asked for and kept for the last two sizes (a card is
     // drawn at one size, its control's): the size chosen at the natural size is kept as a number.

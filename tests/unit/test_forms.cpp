@@ -192,7 +192,8 @@ protected:
     }
 
     static void Клавиша(Экран& экран, int key, const QString& текст = {}, Qt::KeyboardModifiers m = Qt::NoModifier) {
-        QWidget* цель = экран.Фокус() ? экран.Фокус()->Виджет() : экран.Виджет();
+        // Keys go where Qt's focus is: the box's widget, or the screen's for a windowless control.
+        QWidget* цель = экран.Фокус() && экран.Фокус()->Виджет() ? экран.Фокус()->Виджет() : экран.Виджет();
         QKeyEvent e(QEvent::KeyPress, key, m, текст);
         QCoreApplication::sendEvent(цель, &e);
     }
@@ -421,7 +422,7 @@ TEST_F(Формы, РамкаДействуетНаВсёПоддерево) {
         Кнопка("В_рамке", "x").В_рамке("Frame1").Место(-500, 200).Таб(0),
     });
     Элемент& к = э("В_рамке");
-    EXPECT_EQ(к.Виджет()->parentWidget(), э("Frame1").Виджет());
+    EXPECT_EQ(к.Виджет_контейнера(), э("Frame1").Виджет());
     EXPECT_TRUE(к.Действительно_видим());
     э("Frame1").SetVisible(false);
     EXPECT_FALSE(к.Действительно_видим());
@@ -439,7 +440,7 @@ TEST_F(Формы, ДвижениеМышиНадНедоступнымИдёт�
     э.MouseMove = [&] { ++над_экраном; };
     э.Show();
     Приложение::Текущее().Окно()->resize(1024, 768);
-    const QPoint центр = э("K").Виджет()->geometry().center();
+    const QPoint центр = э("K").Прямоугольник().center();
     QWidget* под = Приложение::Текущее().Окно()->childAt(э.Виджет()->mapTo(Приложение::Текущее().Окно(), центр));
     EXPECT_EQ(под, э.Виджет());
     QMouseEvent e(QEvent::MouseMove, QPointF(центр), QPointF(центр), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
@@ -463,10 +464,10 @@ TEST_F(Формы, ЩелчокПоОткрытойЧастиНижнегоЭк�
     верх.SetHeight(4000);
     журнал.clear();
     QWidget* окно = Приложение::Текущее().Окно();
-    const QPoint точка = низ("K").Виджет()->mapTo(окно, низ("K").Виджет()->rect().center());
+    const QPoint точка = низ.Виджет()->mapTo(окно, низ("K").Прямоугольник().center());
     QWidget* под = окно->childAt(точка);
-    ASSERT_EQ(под, низ("K").Виджет());  // the smaller screen on top leaves it uncovered
     const QPointF местная = под->mapFrom(окно, точка);
+    ASSERT_EQ(Элемент_под_мышью(под, местная.toPoint()), &низ("K"));  // the smaller screen on top leaves it uncovered
     QMouseEvent нажатие(QEvent::MouseButtonPress, местная, QPointF(точка), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QMouseEvent отпускание(QEvent::MouseButtonRelease, местная, QPointF(точка), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(под, &нажатие);
@@ -512,10 +513,11 @@ private:
 
 }  // namespace
 
-// Labels, lines, shapes and kept pictures that take no focus are drawn by their container (a
-// picture drawn by code at every paint keeps a widget); one that overlaps a control with a widget lying behind it gets a widget of its own, and so does one in
-// front of that, so that each stays in front of what it covers; buttons, boxes and frames always
-// have theirs. Moving a windowless control onto such a one gives it a widget too.
+// Buttons, labels, lines, shapes and kept pictures that take no focus are drawn by their container
+// (a picture drawn by code at every paint keeps a widget); one that overlaps a control with a
+// widget lying behind it gets a widget of its own, and so does one in front of that, so that each
+// stays in front of what it covers; boxes, frames and pictures that take the focus always have
+// theirs. Moving a windowless control onto such a one gives it a widget too.
 TEST_F(Формы, БезОкнаТолькоТоЧтоНеЗаслоняетОкно) {
     Экран& э = Новый("A", {
         Надпись("Над_надписью", "y").Место(1200, 450).Размер(900, 300),    // over Над_рамкой only
@@ -537,7 +539,7 @@ TEST_F(Формы, БезОкнаТолькоТоЧтоНеЗаслоняетО�
     };
     for (const Случай& с : {Случай{"Над_рамкой", true}, Случай{"Над_надписью", true}, Случай{"Отдельно", false},
                             Случай{"Line1", false}, Случай{"Shape1", false}, Случай{"Снизу", false},
-                            Случай{"Кодом", true}, Случай{"С_фокусом", true}, Случай{"В_рамке", false}, Случай{"Frame1", true}, Случай{"K", true}}) {
+                            Случай{"Кодом", true}, Случай{"С_фокусом", true}, Случай{"В_рамке", false}, Случай{"Frame1", true}, Случай{"K", false}}) {
         SCOPED_TRACE(с.имя);
         EXPECT_EQ(э(с.имя).Виджет() != nullptr, с.своё_окно);
     }
@@ -546,14 +548,16 @@ TEST_F(Формы, БезОкнаТолькоТоЧтоНеЗаслоняетО�
     // Its rectangle on its container, as its widget would have.
     EXPECT_EQ(э("Отдельно").Прямоугольник(), QRect(400, 400, 60, 20));
     EXPECT_EQ(э("Над_рамкой").Прямоугольник(), э("Над_рамкой").Виджет()->geometry());
-    э("Отдельно").Move(4600, 100);  // now over the button
+    э("Отдельно").Move(4600, 100);  // over the button, which its container draws too
+    EXPECT_EQ(э("Отдельно").Виджет(), nullptr);
+    э("Отдельно").Move(5900, 4400);  // now over the picture box behind it
     ASSERT_NE(э("Отдельно").Виджет(), nullptr);
-    EXPECT_EQ(э("Отдельно").Виджет()->geometry(), QRect(307, 7, 60, 20));
+    EXPECT_EQ(э("Отдельно").Виджет()->geometry(), QRect(393, 293, 60, 20));
 }
 
 // A control its container draws comes out pixel for pixel as its own widget drew it: a label, a
 // slanting line, an oval, a kept picture at a fraction of a pixel (its text, hatch and thin
-// strokes drawn once), each over the screen's ground.
+// strokes drawn once), a button (holding the focus, and on two lines), each over the screen's ground.
 TEST_F(Формы, БезОкнаРисуетсяКакСвоимОкном) {
     const auto рисунок = std::make_shared<Хранимый>(Рисунок_на_холсте(1500, 900, [](Холст& х) {
         х.Эллипс({700, 400}, 333, 250, 0x202020, 0xFF0000, 15);
@@ -570,6 +574,8 @@ TEST_F(Формы, БезОкнаРисуетсяКакСвоимОкном) {
         Фигура("C").Место(1007, 1013).Размер(1503, 907).Фигура_(Форма_фигуры::Скруглённый_прямоугольник),
         Рисунок("C", рисунок).Место(1007, 1013),
         Рисунок("C", рисунок).Место(1007, 1013).Размер(2222, 1333).Картинка(рисунок, true),
+        Кнопка("C", "Кнопка ∨").Место(1007, 1013).Размер(1500, 500).Фон(0xFFC0FF).Таб(0),
+        Кнопка("C", "Слишком длинная подпись").Место(1007, 1013).Размер(1200, 800).Шрифт_("Arial", 9.75, true),
     };
     for (std::size_t i = 0; i < случаи.size(); ++i) {
         SCOPED_TRACE(i);
@@ -577,8 +583,8 @@ TEST_F(Формы, БезОкнаРисуетсяКакСвоимОкном) {
         for (int своё = 0; своё < 2; ++своё) {
             Приложение::Текущее().Сбросить();
             std::vector<Описание> о = {случаи[i]};
-            // A hidden button behind it, where it overlaps, gives it a widget of its own.
-            if (своё) о.push_back(Кнопка("Под", "").Место(1007, 1013).Скрыт());
+            // A hidden text box behind it, where it overlaps, gives it a widget of its own.
+            if (своё) о.push_back(Поле("Под").Место(1007, 1013).Скрыт());
             Экран& э = Новый("A", о);
             э.SetBackColor(0xE0FFFF);
             э.Show();
@@ -656,6 +662,49 @@ TEST_F(Формы, КонтейнерОтдаётМышьПереднемуБе�
     EXPECT_EQ(Элемент_под_мышью(э.Виджет(), QPoint(450, 330)), nullptr);
     EXPECT_EQ(Нарисованный_в_точке(э.Виджет(), э("Недоступная").Прямоугольник().center(), [](const Элемент&) { return true; }),
               &э("Недоступная"));
+}
+
+// A button its screen or frame draws looks pressed while the mouse holds it down (its relief turned
+// over) and takes the focus at the press; it clicks when let go over it, not when let go elsewhere,
+// and looks raised again either way.
+TEST_F(Формы, КнопкаБезОкнаНажимаетсяМышью) {
+    Экран& э = Новый("A", {
+        Кнопка("Первая", "1").Место(0, 0).Размер(900, 300).Таб(0),
+        Кнопка("K", "k").Место(1500, 1500).Размер(1500, 600).Таб(1),
+        Рамка("Frame1").Место(4500, 1500).Размер(3000, 2000),
+        Кнопка("В_рамке", "в").В_рамке("Frame1").Место(300, 300).Размер(1500, 600).Таб(2),
+    });
+    QStringList журнал;
+    for (const QString имя : {"K", "В_рамке"}) э(имя).Click = [&журнал, имя] { журнал << имя + ".Click"; };
+    э.Show();
+    for (const QString имя : {"K", "В_рамке"}) {
+        SCOPED_TRACE(имя.toStdString());
+        Элемент& к = э(имя);
+        ASSERT_EQ(к.Виджет(), nullptr);
+        // The relief's top edge, a pixel inside the black outline: white raised, grey pressed.
+        const auto край = [&] {
+            return QColor(к.Виджет_контейнера()->grab(к.Прямоугольник()).toImage().pixel(3, 1));
+        };
+        const QColor поднята(255, 255, 255), нажата(105, 105, 105);
+        EXPECT_EQ(край(), поднята);
+        журнал.clear();
+        Мышь_в_окне(QEvent::MouseButtonPress, Центр_в_окне(к), Qt::LeftButton);
+        EXPECT_EQ(край(), нажата);
+        EXPECT_EQ(э.Фокус(), &к);
+        Мышь_в_окне(QEvent::MouseButtonRelease, Центр_в_окне(к), Qt::LeftButton);
+        EXPECT_EQ(край(), поднята);
+        EXPECT_EQ(журнал, QStringList{имя + ".Click"});
+        // Let go outside it (the grab keeps the release on the widget that had the press).
+        журнал.clear();
+        Мышь_в_окне(QEvent::MouseButtonPress, Центр_в_окне(к), Qt::LeftButton);
+        EXPECT_EQ(край(), нажата);
+        QWidget* w = к.Виджет_контейнера();
+        QMouseEvent отпустить(QEvent::MouseButtonRelease, QPointF(к.Прямоугольник().topLeft() - QPoint(5, 5)),
+                              QPointF(), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &отпустить);
+        EXPECT_EQ(край(), поднята);
+        EXPECT_TRUE(журнал.isEmpty());
+    }
 }
 
 // A windowless control is drawn by its container in its place and in the stacking order, and a
