@@ -29,6 +29,7 @@ struct Хранимый_растр {
     QPixmap растр;
     std::shared_ptr<Изображение> для;  // the picture drawn in it
     bool держать = false;              // a picture drawn by code, kept while its screen is in front
+    bool готовый = false;              // the picture's ready image, read again cheaply at its next showing
 };
 // A picture control draws its kept picture now, for its next paint.
 void Подготовить_рисунок(const Элемент& э);

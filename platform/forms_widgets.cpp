@@ -115,9 +115,11 @@ const QPixmap& Растр(const Элемент& э, const std::shared_ptr<Изо
             if (!готовый.isNull()) {
                 х.растр = QPixmap::fromImage(std::move(готовый));
                 х.для = к;
+                х.готовый = true;
                 return х.растр;
             }
         }
+        х.готовый = false;
         х.растр = QPixmap(размер * dpr);
         х.растр.setDevicePixelRatio(dpr);
         х.растр.fill(Qt::transparent);
@@ -527,14 +529,15 @@ void Подготовить_рисунок(const Элемент& э) {
 
 void Держать_рисунок(const Элемент& э, bool держать) {
     auto к = э.Picture();
-    // A file's picture is kept drawn for good; one drawn by code only while its screen is in
-    // front: it draws again at its next showing.
+    // A file's picture is kept drawn for good, but for one shown as its ready image, which is read
+    // again at its next showing; one drawn by code only while its screen is in front: it draws
+    // again at its next showing.
     const bool хранится = к && к->Хранить_растр();
     auto& х = э.Растр_рисунка();
     if (держать && к && !хранится) {
         Растр(э, к, э.Прямоугольник().size(), Плотность(э));
         х->держать = true;
-    } else if (!держать && х && !хранится) {
+    } else if (!держать && х && (!хранится || х->готовый)) {
         х.reset();
     } else if (х) {
         х->держать = false;

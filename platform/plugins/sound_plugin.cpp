@@ -12,6 +12,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QResource>
 #include <algorithm>
 #include <memory>
 #include <mutex>
@@ -70,10 +71,17 @@ private:
         const auto найден = звуки_.constFind(файл);
         if (найден != звуки_.constEnd()) return *найден;
         Звук_ptr звук;
-        QFile чтение(файл);
-        if (!файл.isEmpty() && чтение.open(QIODevice::ReadOnly))
-            if (std::optional<Звук_PCM> прочитан = формы::Прочитать_wav(чтение.readAll()))
-                звук = std::make_shared<const Звук_PCM>(std::move(*прочитан));
+        // A cue built into the program uncompressed is played from where it lies, not copied.
+        const QResource ресурс(файл);
+        std::optional<Звук_PCM> прочитан;
+        if (файл.startsWith(u':') && ресурс.isValid() && ресурс.data() &&
+            ресурс.compressionAlgorithm() == QResource::NoCompression) {
+            прочитан = формы::Прочитать_wav(
+                QByteArray::fromRawData(reinterpret_cast<const char*>(ресурс.data()), ресурс.size()), true);
+        } else if (QFile чтение(файл); !файл.isEmpty() && чтение.open(QIODevice::ReadOnly)) {
+            прочитан = формы::Прочитать_wav(чтение.readAll());
+        }
+        if (прочитан) звук = std::make_shared<const Звук_PCM>(std::move(*прочитан));
         звуки_.insert(файл, звук);  // an unreadable file is not read again either
         return звук;
     }

@@ -4,7 +4,7 @@
 
 namespace формы {
 
-std::optional<Звук_PCM> Прочитать_wav(const QByteArray& файл) {
+std::optional<Звук_PCM> Прочитать_wav(const QByteArray& файл, bool навсегда) {
     const auto слово = [&](qsizetype at) { return qFromLittleEndian<quint16>(файл.constData() + at); };
     const auto двойное = [&](qsizetype at) { return qFromLittleEndian<quint32>(файл.constData() + at); };
     if (файл.size() < 12 || !файл.startsWith("RIFF") || файл.mid(8, 4) != "WAVE") return std::nullopt;
@@ -41,7 +41,7 @@ std::optional<Звук_PCM> Прочитать_wav(const QByteArray& файл) {
     // Whole frames only: a trailing part of a frame is not played.
     const quint32 байт = длина_данных - длина_данных % кадр;
     if (байт == 0) return std::nullopt;
-    звук.выборки = файл.mid(данные, байт);
+    звук.выборки = навсегда ? QByteArray::fromRawData(файл.constData() + данные, байт) : файл.mid(данные, байт);
     return звук;
 }
 

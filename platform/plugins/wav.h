@@ -15,6 +15,8 @@ struct Звук_PCM {
     QByteArray выборки;    // whole frames, interleaved, as in the file
 };
 
-std::optional<Звук_PCM> Прочитать_wav(const QByteArray& файл);
+// `навсегда`: the file's bytes stay where they are as long as the program runs (a resource built
+// into it), and the samples refer to them rather than being copied.
+std::optional<Звук_PCM> Прочитать_wav(const QByteArray& файл, bool навсегда = false);
 
 }  // namespace формы

@@ -1043,3 +1043,22 @@ TEST(Шрифты, ArialКакLiberationSansПри96Точках) {
 }
 
 }  // namespace
+
+// A file's picture shown at its natural size is its ready image: kept while its screen is in front,
+// let go when another screen comes to the front, read again and the same at its next showing. One
+// drawn at another size (parsed and drawn, a costlier drawing) stays kept.
+TEST_F(Формы, ГотоваяКартинкаОтпускаетсяКогдаЭкранУходит) {
+    const QString путь = QStringLiteral(":/assets/pictures/mark_good.svg");
+    Экран& а = Новый("A", {Рисунок("Готовая", Картинка_из_файла(путь)),
+                           Рисунок("Растянутая").Картинка(Картинка_из_файла(путь), true).Место(3000, 0).Размер(2000, 1000)});
+    Экран& б = Новый("B");
+    а.Show();
+    const QImage сначала = а.Виджет()->grab().toImage();
+    ASSERT_TRUE(а("Готовая").Растр_рисунка());
+    ASSERT_TRUE(а("Растянутая").Растр_рисунка());
+    б.Show();
+    EXPECT_FALSE(а("Готовая").Растр_рисунка());
+    EXPECT_TRUE(а("Растянутая").Растр_рисунка());
+    а.Show();
+    EXPECT_TRUE(а.Виджет()->grab().toImage() == сначала);
+}

@@ -77,6 +77,12 @@ TEST(Чтение_wav, ПринимаетPCMКаждогоВида) {
         EXPECT_EQ(звук->каналов, с.каналов);
         EXPECT_EQ(звук->разрядов, с.разрядов);
         EXPECT_EQ(звук->выборки, с.выборки);
+        // Bytes that stay in place (a resource built into the program) are played where they lie.
+        const std::optional<Звук_PCM> на_месте = Прочитать_wav(с.файл, true);
+        ASSERT_TRUE(на_месте.has_value());
+        EXPECT_EQ(на_месте->выборки, с.выборки);
+        EXPECT_GE(на_месте->выборки.constData(), с.файл.constData());
+        EXPECT_LE(на_месте->выборки.constData() + на_месте->выборки.size(), с.файл.constData() + с.файл.size());
     }
 }
 
