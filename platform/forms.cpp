@@ -363,9 +363,11 @@ void Элемент::Держать_для_перерисовки(bool держ�
     }
     if (вид_ != Вид::Надпись && вид_ != Вид::Кнопка && вид_ != Вид::Рамка) return;
     if (!держать) {
-        if (!строки_ || !строки_->держать) return;
-        строки_->держать = false;
-        if (текст_.size() < Длинный_текст) std::vector<QStaticText>().swap(строки_->готовые);
+        // A short text's lines are broken again at its next showing, cheaply; a long text's stay
+        // laid out and shaped.
+        if (!строки_) return;
+        if (текст_.size() < Длинный_текст) строки_.reset();
+        else строки_->держать = false;
         return;
     }
     if (текст_.isEmpty()) return;

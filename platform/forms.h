@@ -337,7 +337,8 @@ public:
     void Подготовить_рисунок() const;
     // While its screen is in front, a label's, button's or frame's lines are laid out and kept
     // shaped and a picture kept drawn, so that a repaint only copies glyphs and pixels; `false`
-    // lets go of what only this kept (a long text's lines and a costly picture stay as they were).
+    // (its screen has left the front) lets go of what it can make again cheaply: a short text's
+    // lines, a picture drawn by code or read ready (a long text's lines and a costly picture stay).
     void Держать_для_перерисовки(bool держать) const;
 
     // Called by the widgets.

@@ -1044,21 +1044,27 @@ TEST(Шрифты, ArialКакLiberationSansПри96Точках) {
 
 }  // namespace
 
-// A file's picture shown at its natural size is its ready image: kept while its screen is in front,
-// let go when another screen comes to the front, read again and the same at its next showing. One
-// drawn at another size (parsed and drawn, a costlier drawing) stays kept.
-TEST_F(Формы, ГотоваяКартинкаОтпускаетсяКогдаЭкранУходит) {
+// What a screen that leaves the front can make again cheaply it lets go of, and its next showing
+// looks the same: a file's picture shown at its natural size (its ready image, read again) and a
+// label's lines (broken again). A picture drawn at another size (parsed and drawn, a costlier
+// drawing) stays kept.
+TEST_F(Формы, УшедшийЭкранОтпускаетДешёвоеИВыглядитПрежним) {
     const QString путь = QStringLiteral(":/assets/pictures/mark_good.svg");
-    Экран& а = Новый("A", {Рисунок("Готовая", Картинка_из_файла(путь)),
+    Экран& а = Новый("A", {Надпись("Текст", "Слова, которые не уместятся в одну строку надписи").Место(0, 3000)
+                               .Размер(1500, 1200).Перенос(),
+                           Рисунок("Готовая", Картинка_из_файла(путь)),
                            Рисунок("Растянутая").Картинка(Картинка_из_файла(путь), true).Место(3000, 0).Размер(2000, 1000)});
     Экран& б = Новый("B");
     а.Show();
     const QImage сначала = а.Виджет()->grab().toImage();
     ASSERT_TRUE(а("Готовая").Растр_рисунка());
     ASSERT_TRUE(а("Растянутая").Растр_рисунка());
+    const QStringList строки = а("Текст").Строки_надписи();
+    ASSERT_GT(строки.size(), 2);
     б.Show();
     EXPECT_FALSE(а("Готовая").Растр_рисунка());
     EXPECT_TRUE(а("Растянутая").Растр_рисунка());
+    EXPECT_EQ(а("Текст").Строки_надписи(), строки);
     а.Show();
     EXPECT_TRUE(а.Виджет()->grab().toImage() == сначала);
 }
