@@ -121,7 +121,7 @@ int main(int argc, char** argv) {
     for (QChar знак : QStringLiteral("Иванов")) {
         QKeyEvent e(QEvent::KeyPress, знак.toUpper().unicode(), знак.isUpper() ? Qt::ShiftModifier : Qt::NoModifier,
                     QString(знак));
-        QCoreApplication::sendEvent(тит.Фокус()->Виджет(), &e);
+        QCoreApplication::sendEvent(тит.Виджет_для_клавиш(), &e);
     }
     наблюдатель.Дождаться_тишины(100ms, 3000ms, события);
     std::printf("rss-title %ld\n", Память_кб());

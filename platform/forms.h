@@ -305,10 +305,11 @@ public:
     Обработчик<int& /*код*/, int /*shift*/> KeyDown;
     Обработчик<> MouseMove;
 
-    // Its own widget, or null: a label, a line, a shape and a picture that takes no focus are drawn
-    // by the widget of their container (the screen's, or the frame's), which also finds them under
-    // the mouse. Such a control has a widget of its own only where it overlaps a control with a
-    // widget that lies behind it, so that it is still drawn in front of that one.
+    // Its own widget, or null: a button, a label, a line, a shape and a picture that takes no focus
+    // and lands the same drawn anywhere are drawn by the widget of their container (the screen's, or
+    // the frame's), which also finds them under the mouse. Such a control has a widget of its own
+    // only where it overlaps a control with a widget that lies behind it, so that it is still drawn
+    // in front of that one.
     QWidget* Виджет() const { return виджет_; }
     // The widget of its screen, or of the frame that holds it.
     QWidget* Виджет_контейнера() const;
@@ -437,6 +438,9 @@ public:
     bool Впереди() const;
 
     Элемент* Фокус() const { return фокус_; }
+    // The widget a key reaches on this screen, as the keyboard delivers it: the focused control's
+    // own (a text box), or the screen's, which hands the key to the control holding the focus.
+    QWidget* Виджет_для_клавиш() const { return фокус_ && фокус_->Виджет() ? фокус_->Виджет() : виджет_.data(); }
     // Focus goes to the screen itself (no control holds it); keys then reach KeyDown of the screen.
     void Фокус_на_себя();
 

@@ -489,10 +489,7 @@ public:
 protected:
     bool event(QEvent* e) override {
         if (e->type() == QEvent::KeyPress) {
-            if (Экран* э = Приложение::Текущее().Передний()) {
-                if (э->Фокус() && э->Фокус()->Виджет()) QCoreApplication::sendEvent(э->Фокус()->Виджет(), e);
-                else Обработать_клавишу(*э, э->Фокус(), static_cast<QKeyEvent*>(e), nullptr);
-            }
+            if (Экран* э = Приложение::Текущее().Передний()) QCoreApplication::sendEvent(э->Виджет_для_клавиш(), e);
             return true;
         }
         if (e->type() == QEvent::Close && !Приложение::Текущее().Завершено()) {

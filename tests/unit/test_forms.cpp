@@ -192,10 +192,8 @@ protected:
     }
 
     static void Клавиша(Экран& экран, int key, const QString& текст = {}, Qt::KeyboardModifiers m = Qt::NoModifier) {
-        // Keys go where Qt's focus is: the box's widget, or the screen's for a windowless control.
-        QWidget* цель = экран.Фокус() && экран.Фокус()->Виджет() ? экран.Фокус()->Виджет() : экран.Виджет();
         QKeyEvent e(QEvent::KeyPress, key, m, текст);
-        QCoreApplication::sendEvent(цель, &e);
+        QCoreApplication::sendEvent(экран.Виджет_для_клавиш(), &e);
     }
 };
 

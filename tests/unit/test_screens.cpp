@@ -107,8 +107,7 @@ namespace {
 // A key as the keyboard delivers it to the control holding the focus (or to the screen).
 void Клавиша(формы::Экран& экран, int клавиша, const QString& текст) {
     QKeyEvent e(QEvent::KeyPress, клавиша, Qt::NoModifier, текст);
-    QWidget* куда = экран.Фокус() && экран.Фокус()->Виджет() ? экран.Фокус()->Виджет() : экран.Виджет();
-    QCoreApplication::sendEvent(куда, &e);
+    QCoreApplication::sendEvent(экран.Виджет_для_клавиш(), &e);
 }
 
 TEST(Экраны, Клавиши_не_отвечают_за_ученика_а_после_ответа_ведут_к_Далее) {

@@ -41,11 +41,9 @@ std::unique_ptr<стенд::Стенд> Начать(const QSize& размер) 
 // The surname typed key by key into the focused box of Тит, as the pupil would.
 void Набрать(Экран& экран, const QString& текст) {
     for (QChar знак : текст) {
-        Элемент* фокус = экран.Фокус();
-        QWidget* цель = фокус && фокус->Виджет() ? фокус->Виджет() : экран.Виджет();
         const int клавиша = знак.toUpper().unicode();
         QKeyEvent e(QEvent::KeyPress, клавиша, знак.isUpper() ? Qt::ShiftModifier : Qt::NoModifier, QString(знак));
-        QCoreApplication::sendEvent(цель, &e);
+        QCoreApplication::sendEvent(экран.Виджет_для_клавиш(), &e);
     }
 }
 

@@ -1620,10 +1620,8 @@ private:
     Исход Клавиша(QEvent::Type тип, int клавиша, Qt::KeyboardModifiers модификаторы, const QString& текст) {
         Экран* передний = Приложение::Текущее().Передний();
         if (!передний) return Отказ(QStringLiteral("no screen is in front"));
-        QWidget* цель = передний->Фокус() && передний->Фокус()->Виджет() ? передний->Фокус()->Виджет()
-                                                                         : передний->Виджет();
         QKeyEvent событие(тип, клавиша, модификаторы, текст);
-        QCoreApplication::sendEvent(цель, &событие);
+        QCoreApplication::sendEvent(передний->Виджет_для_клавиш(), &событие);
         return {};
     }
 
