@@ -2,6 +2,7 @@
 #include "platform/forms.h"
 #include "platform/layout_indicator.h"
 #include "platform/services.h"
+#include "platform/startup.h"
 #include "sections/sections.h"
 #include "shell/state.h"
 
@@ -10,7 +11,9 @@
 #include <QScreen>
 
 int main(int argc, char** argv) {
+    формы::Начало_программы начало;
     QApplication приложение(argc, argv);
+    начало.Дождаться();
     QApplication::setApplicationName(QStringLiteral("ortivel"));
     формы::Установить_настоящие_службы();
 

@@ -19,6 +19,7 @@
 #include "platform/forms.h"
 #include "platform/layout_indicator.h"
 #include "platform/services.h"
+#include "platform/startup.h"
 #include "sections/sections.h"
 #include "shell/state.h"
 #include "measure.h"
@@ -91,7 +92,9 @@ void Ответить(Экран& экран) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    формы::Начало_программы начало;  // as the program begins
     QApplication приложение(argc, argv);
+    начало.Дождаться();
     замер::Наблюдатель наблюдатель;
     if (!наблюдатель.Готов()) {
         std::fprintf(stderr, "no X server with the DAMAGE extension\n");

@@ -15,7 +15,7 @@ if [ "${1:-}" = "--sanitize" ]; then
 fi
 
 PACKAGES=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libpulse-dev
-          libqt6svg6 libgtest-dev fonts-liberation fonts-dejavu-core)
+          libfontconfig-dev libqt6svg6 libgtest-dev fonts-liberation fonts-dejavu-core)
 
 scripts/install-packages.sh "${PACKAGES[@]}"
 
