@@ -4,7 +4,10 @@
 
 #include "platform/forms.h"
 
+#include <QImage>
 #include <QPixmap>
+#include <future>
+#include <optional>
 
 class QKeyEvent;
 
@@ -30,9 +33,27 @@ struct Хранимый_растр {
     std::shared_ptr<Изображение> для;  // the picture drawn in it
     bool держать = false;              // a picture drawn by code, kept while its screen is in front
     bool готовый = false;              // the picture's ready image, read again cheaply at its next showing
+    // Being drawn on a thread of its own, for the control's first paint: the picture, its size
+    // and pixel ratio, and the image to come (the ready image, or the picture drawn).
+    struct В_потоке {
+        std::shared_ptr<Изображение> для;
+        QSize размер;
+        qreal dpr = 1;
+        std::future<std::pair<QImage, bool>> растр;
+    };
+    std::optional<В_потоке> в_потоке;
+    // Holds this picture drawn at that size and pixel ratio.
+    bool Держит(const std::shared_ptr<Изображение>& к, QSize размер, qreal dpr) const {
+        return для == к && растр.size() == размер * dpr && растр.devicePixelRatio() == dpr;
+    }
 };
 // A picture control draws its kept picture now, for its next paint.
 void Подготовить_рисунок(const Элемент& э);
+// The screen's visible pictures that are kept drawn and not drawn yet begin to be drawn, each on a
+// thread of its own, while the screen waits for its first paint (which takes what they drew).
+void Рисовать_в_потоках(const Экран& экран);
+// What still waits to be drawn there is dropped; the drawing under way is waited for.
+void Остановить_рисование_в_потоках();
 // A picture kept drawn while its screen is in front, or let go.
 void Держать_рисунок(const Элемент& э, bool держать);
 

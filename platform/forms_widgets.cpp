@@ -19,6 +19,10 @@
 #include <QValidator>
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
 
 namespace формы {
 
@@ -104,27 +108,105 @@ void Текст_строками(QPainter& p, const QRectF& r, const Элеме�
     }
 }
 
-// The picture of a picture control drawn once at `размер`, kept with the control.
+// A picture as a control keeps it drawn, on whichever thread: its ready image at that size
+// (true), or else the picture drawn onto a transparent image (false).
+std::pair<QImage, bool> Нарисовать_для_хранения(const Изображение& к, QSize размер, qreal dpr) {
+    if (dpr == 1) {
+        QImage готовый = к.Готовый_растр(размер);
+        if (!готовый.isNull()) return {std::move(готовый), true};
+    }
+    QImage растр(размер * dpr, QImage::Format_ARGB32_Premultiplied);
+    растр.setDevicePixelRatio(dpr);
+    растр.fill(Qt::transparent);
+    QPainter p(&растр);
+    к.Нарисовать(p, QRectF(QPointF(0, 0), QSizeF(размер)));
+    p.end();
+    return {std::move(растр), false};
+}
+
+// The thread that draws pictures ahead of their first paint, one after another (a thread for
+// each picture would leave each its own heap and stack behind). It is stopped (what still waits
+// dropped, the drawing under way finished) when the program resets its screens and before
+// QApplication goes, whose fonts a painter needs.
+class Рисовальщик {
+public:
+    using Рисунок = std::pair<QImage, bool>;
+    static Рисовальщик& Общий() {
+        static Рисовальщик р;
+        return р;
+    }
+    std::future<Рисунок> Нарисовать(std::function<Рисунок()> что) {
+        std::packaged_task<Рисунок()> задача(std::move(что));
+        auto будет = задача.get_future();
+        {
+            std::lock_guard<std::mutex> з(мьютекс_);
+            очередь_.push_back(std::move(задача));
+            if (!поток_.joinable()) {
+                static const bool при_выходе = (qAddPostRoutine([] { Общий().Остановить(); }), true);
+                (void)при_выходе;
+                поток_ = std::thread([this] { Работать(); });
+            }
+        }
+        есть_.notify_one();
+        return будет;
+    }
+    void Остановить() {
+        {
+            std::lock_guard<std::mutex> з(мьютекс_);
+            очередь_.clear();
+            стоп_ = true;
+        }
+        есть_.notify_one();
+        if (поток_.joinable()) поток_.join();
+        std::lock_guard<std::mutex> з(мьютекс_);
+        стоп_ = false;
+    }
+    ~Рисовальщик() { Остановить(); }
+
+private:
+    void Работать() {
+        for (;;) {
+            std::packaged_task<Рисунок()> задача;
+            {
+                std::unique_lock<std::mutex> з(мьютекс_);
+                есть_.wait(з, [this] { return стоп_ || !очередь_.empty(); });
+                if (стоп_) return;
+                задача = std::move(очередь_.front());
+                очередь_.pop_front();
+            }
+            задача();
+        }
+    }
+
+    std::mutex мьютекс_;
+    std::condition_variable есть_;
+    std::deque<std::packaged_task<Рисунок()>> очередь_;
+    bool стоп_ = false;
+    std::thread поток_;
+};
+
+// The picture of a picture control drawn once at `размер`, kept with the control; what a thread
+// began to draw for it is taken when it is of this picture at this size.
 const QPixmap& Растр(const Элемент& э, const std::shared_ptr<Изображение>& к, QSize размер, qreal dpr) {
     auto& хранимый = э.Растр_рисунка();
     if (!хранимый) хранимый = std::make_unique<внутри::Хранимый_растр>();
     внутри::Хранимый_растр& х = *хранимый;
-    if (х.для != к || х.растр.size() != размер * dpr || х.растр.devicePixelRatio() != dpr) {
-        if (dpr == 1) {
-            QImage готовый = к->Готовый_растр(размер);
-            if (!готовый.isNull()) {
-                х.растр = QPixmap::fromImage(std::move(готовый));
-                х.для = к;
-                х.готовый = true;
-                return х.растр;
+    if (!х.Держит(к, размер, dpr)) {
+        std::optional<std::pair<QImage, bool>> нарисованный;
+        if (х.в_потоке) {
+            if (х.в_потоке->для == к && х.в_потоке->размер == размер && х.в_потоке->dpr == dpr) {
+                try {
+                    нарисованный = х.в_потоке->растр.get();
+                } catch (const std::future_error&) {
+                    // Dropped as the drawing thread stopped: drawn here.
+                }
             }
+            х.в_потоке.reset();  // of another picture or size: dropped (the thread still ends it)
         }
-        х.готовый = false;
-        х.растр = QPixmap(размер * dpr);
-        х.растр.setDevicePixelRatio(dpr);
-        х.растр.fill(Qt::transparent);
-        QPainter p(&х.растр);
-        к->Нарисовать(p, QRectF(QPointF(0, 0), QSizeF(размер)));
+        if (!нарисованный) нарисованный = Нарисовать_для_хранения(*к, размер, dpr);
+        // As drawn: the image's format is the one a pixmap drawn on takes.
+        х.растр = QPixmap::fromImage(std::move(нарисованный->first), Qt::NoFormatConversion);
+        х.готовый = нарисованный->second;
         х.для = к;
     }
     return х.растр;
@@ -523,6 +605,28 @@ QWidget* Создать_виджет_экрана(Экран& э, QWidget* ок�
 void Подготовить_рисунок(const Элемент& э) {
     if (auto к = э.Picture(); к && к->Хранить_растр()) Растр(э, к, э.Прямоугольник().size(), Плотность(э));
 }
+
+void Рисовать_в_потоках(const Экран& экран) {
+    // In the order the screen paints them, back to front.
+    const auto& элементы = экран.Элементы();
+    for (auto it = элементы.rbegin(); it != элементы.rend(); ++it) {
+        const auto& э = *it;
+        if (э->вид() != Вид::Рисунок || э->Укрыт() || !э->Действительно_видим()) continue;
+        auto к = э->Picture();
+        if (!к || !к->Хранить_растр() || !к->Рисуется_в_потоке()) continue;
+        const QSize размер = э->Прямоугольник().size();
+        const qreal dpr = Плотность(*э);
+        if (размер.isEmpty()) continue;
+        auto& хранимый = э->Растр_рисунка();
+        if (!хранимый) хранимый = std::make_unique<внутри::Хранимый_растр>();
+        внутри::Хранимый_растр& х = *хранимый;
+        if (х.Держит(к, размер, dpr) || х.в_потоке) continue;
+        х.в_потоке = внутри::Хранимый_растр::В_потоке{
+            к, размер, dpr, Рисовальщик::Общий().Нарисовать([к, размер, dpr] { return Нарисовать_для_хранения(*к, размер, dpr); })};
+    }
+}
+
+void Остановить_рисование_в_потоках() { Рисовальщик::Общий().Остановить(); }
 
 void Держать_рисунок(const Элемент& э, bool держать) {
     auto к = э.Picture();

@@ -59,6 +59,8 @@ public:
     double Ширина() const override { return w_; }
     double Высота() const override { return h_; }
     bool Хранить_растр() const override { return true; }
+    // It reads only its own file.
+    bool Рисуется_в_потоке() const override { return true; }
     QImage Готовый_растр(QSize размер) const override {
         if (готовая_.isEmpty() || размер != QSize(int(std::lround(w_ / Твипов_в_пикселе)), int(std::lround(h_ / Твипов_в_пикселе))))
             return {};

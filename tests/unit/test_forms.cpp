@@ -1066,3 +1066,43 @@ TEST_F(Формы, УшедшийЭкранОтпускаетДешёвоеИВ�
     а.Show();
     EXPECT_TRUE(а.Виджет()->grab().toImage() == сначала);
 }
+
+// The pictures kept drawn (a file's, at its natural size and stretched) are drawn on threads of
+// their own from the showing to the first paint: the screen comes out as one whose pictures were
+// drawn on the program's own thread (loaded ahead), pixel for pixel.
+TEST_F(Формы, РисункиИзПотоковКакНарисованныеНаМесте) {
+    const QString путь = QStringLiteral(":/assets/pictures/mark_good.svg");
+    const std::vector<Описание> рисунки = {
+        Рисунок("Готовая", Картинка_из_файла(путь)),
+        Рисунок("Растянутая").Картинка(Картинка_из_файла(путь), true).Место(3000, 0).Размер(2000, 1000),
+        Рисунок("Вторая").Картинка(Картинка_из_файла(путь), true).Место(0, 2000).Размер(1500, 2500)};
+    Экран& на_месте = Новый("A", рисунки);
+    на_месте.Загрузить_заранее();
+    на_месте.Show();
+    const QImage эталон = на_месте.Виджет()->grab().toImage();
+    Экран& из_потоков = Новый("B", рисунки);
+    из_потоков.Show();
+    EXPECT_TRUE(из_потоков.Виджет()->grab().toImage() == эталон);
+    // Shown again at another size, a picture is drawn anew at that size.
+    из_потоков("Растянутая").SetWidth(2600);
+    на_месте("Растянутая").SetWidth(2600);
+    на_месте.Show();
+    const QImage эталон2 = на_месте.Виджет()->grab().toImage();
+    из_потоков.Show();
+    EXPECT_TRUE(из_потоков.Виджет()->grab().toImage() == эталон2);
+    EXPECT_FALSE(эталон2 == эталон);
+
+    // Reset while its pictures are still being drawn: the drawing thread stops (the screens go),
+    // and the screens made anew draw theirs again, the same.
+    Экран& на_месте2 = Новый("C", рисунки);
+    на_месте2.Загрузить_заранее();
+    на_месте2.Show();
+    const QImage эталон3 = на_месте2.Виджет()->grab().toImage();
+    for (int i = 0; i < 3; ++i) {
+        Новый("D", рисунки).Show();
+        Приложение::Текущее().Сбросить();
+    }
+    Экран& снова = Новый("D", рисунки);
+    снова.Show();
+    EXPECT_TRUE(снова.Виджет()->grab().toImage() == эталон3);
+}
