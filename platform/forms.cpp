@@ -626,7 +626,7 @@ void Экран::Show() {
         Первый_фокус();
     }
     п.На_передний(*this);
-    // Laid out and in front: its pictures drawn on threads of their own until it paints.
+    // Laid out and in front: its kept pictures drawn on the drawing thread until it paints.
     внутри::Рисовать_в_потоках(*this);
 }
 

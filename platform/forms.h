@@ -73,8 +73,8 @@ public:
     // segments, which the rasteriser places relative to the widget it draws on, keeps a widget of
     // its own.
     virtual bool Рисуется_где_угодно() const { return false; }
-    // Whether it may be drawn on a thread of its own, onto an image: its drawing reads nothing but
-    // the picture itself (a file's picture: its file).
+    // Whether it may be drawn on another thread than the program's, onto an image: its drawing
+    // reads nothing but the picture itself (a file's picture: its file).
     virtual bool Рисуется_в_потоке() const { return false; }
     // The picture already drawn at `размер` pixels (an image made with the assets), or a null
     // image: a control shows that as it is.

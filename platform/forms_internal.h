@@ -33,7 +33,7 @@ struct Хранимый_растр {
     std::shared_ptr<Изображение> для;  // the picture drawn in it
     bool держать = false;              // a picture drawn by code, kept while its screen is in front
     bool готовый = false;              // the picture's ready image, read again cheaply at its next showing
-    // Being drawn on a thread of its own, for the control's first paint: the picture, its size
+    // Being drawn on the drawing thread, for the control's first paint: the picture, its size
     // and pixel ratio, and the image to come (the ready image, or the picture drawn).
     struct В_потоке {
         std::shared_ptr<Изображение> для;
@@ -49,8 +49,8 @@ struct Хранимый_растр {
 };
 // A picture control draws its kept picture now, for its next paint.
 void Подготовить_рисунок(const Элемент& э);
-// The screen's visible pictures that are kept drawn and not drawn yet begin to be drawn, each on a
-// thread of its own, while the screen waits for its first paint (which takes what they drew).
+// The screen's visible pictures that are kept drawn and not drawn yet are queued for the drawing
+// thread, in paint order, while the screen waits for its first paint (which takes what it drew).
 void Рисовать_в_потоках(const Экран& экран);
 // What still waits to be drawn there is dropped; the drawing under way is waited for.
 void Остановить_рисование_в_потоках();
