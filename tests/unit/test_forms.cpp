@@ -1067,8 +1067,8 @@ TEST_F(Формы, УшедшийЭкранОтпускаетДешёвоеИВ�
     EXPECT_TRUE(а.Виджет()->grab().toImage() == сначала);
 }
 
-// The pictures kept drawn (a file's, at its natural size and stretched) are drawn on threads of
-// their own from the showing to the first paint: the screen comes out as one whose pictures were
+// The pictures kept drawn (a file's, at its natural size and stretched) are drawn on the drawing
+// thread from the showing to the first paint: the screen comes out as one whose pictures were
 // drawn on the program's own thread (loaded ahead), pixel for pixel.
 TEST_F(Формы, РисункиИзПотоковКакНарисованныеНаМесте) {
     const QString путь = QStringLiteral(":/assets/pictures/mark_good.svg");
