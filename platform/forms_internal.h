@@ -40,6 +40,9 @@ struct Хранимый_растр {
         QSize размер;
         qreal dpr = 1;
         std::future<std::pair<QImage, bool>> растр;
+        bool Того(const std::shared_ptr<Изображение>& к, QSize р, qreal d) const {
+            return для == к && размер == р && dpr == d;
+        }
     };
     std::optional<В_потоке> в_потоке;
     // Holds this picture drawn at that size and pixel ratio.

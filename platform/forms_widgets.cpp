@@ -185,16 +185,21 @@ private:
     std::thread поток_;
 };
 
+// What a picture control keeps drawn, made when first asked for.
+внутри::Хранимый_растр& Хранимый(const Элемент& э) {
+    auto& хранимый = э.Растр_рисунка();
+    if (!хранимый) хранимый = std::make_unique<внутри::Хранимый_растр>();
+    return *хранимый;
+}
+
 // The picture of a picture control drawn once at `размер`, kept with the control; what a thread
 // began to draw for it is taken when it is of this picture at this size.
 const QPixmap& Растр(const Элемент& э, const std::shared_ptr<Изображение>& к, QSize размер, qreal dpr) {
-    auto& хранимый = э.Растр_рисунка();
-    if (!хранимый) хранимый = std::make_unique<внутри::Хранимый_растр>();
-    внутри::Хранимый_растр& х = *хранимый;
+    внутри::Хранимый_растр& х = Хранимый(э);
     if (!х.Держит(к, размер, dpr)) {
         std::optional<std::pair<QImage, bool>> нарисованный;
         if (х.в_потоке) {
-            if (х.в_потоке->для == к && х.в_потоке->размер == размер && х.в_потоке->dpr == dpr) {
+            if (х.в_потоке->Того(к, размер, dpr)) {
                 try {
                     нарисованный = х.в_потоке->растр.get();
                 } catch (const std::future_error&) {
@@ -617,9 +622,7 @@ void Рисовать_в_потоках(const Экран& экран) {
         const QSize размер = э->Прямоугольник().size();
         const qreal dpr = Плотность(*э);
         if (размер.isEmpty()) continue;
-        auto& хранимый = э->Растр_рисунка();
-        if (!хранимый) хранимый = std::make_unique<внутри::Хранимый_растр>();
-        внутри::Хранимый_растр& х = *хранимый;
+        внутри::Хранимый_растр& х = Хранимый(*э);
         if (х.Держит(к, размер, dpr) || х.в_потоке) continue;
         х.в_потоке = внутри::Хранимый_растр::В_потоке{
             к, размер, dpr, Рисовальщик::Общий().Нарисовать([к, размер, dpr] { return Нарисовать_для_хранения(*к, размер, dpr); })};
