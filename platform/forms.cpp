@@ -638,6 +638,15 @@ void Экран::Нарисован() {
         п.В_простое([this, е = э.get()] {
             if (Впереди() && е->Действительно_видим()) е->Держать_для_перерисовки(true);
         });
+    if (!заранее_.isEmpty()) п.Построить_по_одному(*this, заранее_);
+}
+
+void Экран::Разложить_заранее() {
+    // Its lines broken, not shaped: shaped lines would be held by every screen made ahead that
+    // the pupil does not open. Its pictures wait for its showing: its Load and Activate may
+    // change them, and a picture drawn by code is kept only while its screen is in front.
+    for (const auto& э : элементы_)
+        if (э->вид() != Вид::Рисунок && э->Действительно_видим()) э->Подготовить_рисунок();
 }
 
 void Экран::Загрузить_заранее() {
@@ -696,6 +705,20 @@ QStringList Приложение::Известные() const {
     Экран* указатель = экран.get();
     экраны_[имя] = std::move(экран);
     return указатель;
+}
+
+void Приложение::Построить_по_одному(const Экран& кто, QStringList имена) {
+    В_простое([this, &кто, имена = std::move(имена)]() mutable {
+        // The pupil has gone on: what is left waits until the screen is in front again.
+        if (Передний() != &кто) return;
+        while (!имена.isEmpty()) {
+            const QString имя = имена.takeFirst();
+            if (Существующий(имя) || !Известен(имя)) continue;
+            Найти(имя)->Разложить_заранее();
+            break;
+        }
+        if (!имена.isEmpty()) Построить_по_одному(кто, std::move(имена));
+    });
 }
 
 Экран& Приложение::Получить(const QString& имя) {

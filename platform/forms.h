@@ -322,6 +322,8 @@ public:
     void Перерисовать() const;
     // Lines of the caption as they are drawn (labels), for tests.
     QStringList Строки_надписи() const;
+    // Whether its lines are laid out and kept, without laying them out (for tests).
+    bool Строки_разложены() const { return строки_ && строки_->годны; }
 
     // What a label or button draws, laid out when its text, font or size change and kept, so that
     // a paint only draws: the lines, each line's width in pixels (measured only when asked for:
@@ -438,6 +440,11 @@ public:
     // pictures), so that showing it later only paints.
     void Загрузить_заранее();
     bool Загружен() const { return загружен_; }
+    // The screens a pupil opens from this one (a list's questions). Once it has drawn its first
+    // frame in front, those not made yet are made while the program waits, one at a time and only
+    // while it stays in front, and the lines of their visible controls broken, but not loaded: a
+    // screen's Load runs at its first showing, which then only loads and paints.
+    void Строить_заранее(QStringList имена) { заранее_ = std::move(имена); }
     bool Впереди() const;
 
     Элемент* Фокус() const { return фокус_; }
@@ -487,6 +494,8 @@ private:
     friend class Элемент;
     // Load, on the first call only; false once the program has ended.
     bool Загрузить();
+    // What the first showing of a screen made ahead draws of its visible controls: their lines.
+    void Разложить_заранее();
     QString имя_;
     QString caption_;
     uint32_t back_ = Цвет_кнопки;
@@ -495,6 +504,7 @@ private:
     bool показан_ = false;
     bool держать_после_кадра_ = false;  // came to the front: hold what its repaints need once it has painted
     std::vector<std::unique_ptr<Элемент>> элементы_;
+    QStringList заранее_;
     Элемент* фокус_ = nullptr;
     QPointer<QWidget> виджет_;
 };
@@ -551,9 +561,12 @@ public:
     void Кадр_нарисован();
 
 private:
+    friend class Экран;
     Приложение();
     ~Приложение();
     void Создать_окно();
+    // Makes the screens of `имена` not made yet, one per idle call, while `кто` is in front.
+    void Построить_по_одному(const Экран& кто, QStringList имена);
     int ширина_ = 1024, высота_ = 768;
     QWidget* окно_ = nullptr;
     std::map<QString, Фабрика> фабрики_;

@@ -981,6 +981,72 @@ TEST_F(Формы, ЭкранВпередиДержитГотовымТоЧто�
     Приложение::Текущее().Окно()->hide();
 }
 
+// The screens a pupil opens from a list are made while the list is in front and the program
+// waits: not loaded (their Load runs when they are shown), their visible lines broken (not
+// shaped: that waits for their showing); made only while the list stays in front, the rest once
+// it is back; a name no screen has is passed over. Shown, such a screen draws what one made at
+// its showing draws.
+TEST_F(Формы, СписокСтроитЗаранееТоЧтоИзНегоОткрывают) {
+    auto& п = Приложение::Текущее();
+    const std::vector<Описание> элементы = {
+        Надпись("L", "Длинная строка, которая переносится").Размер(900, 2000).Перенос(),
+        Кнопка("K", "Дальше").Место(0, 2100), Надпись("H", "скрыта").Скрыт().Место(0, 2700)};
+    QStringList журнал;
+    for (const QString имя : {"B", "C"})
+        п.Зарегистрировать(имя, [имя, элементы, &журнал] {
+            auto э = std::make_unique<Экран>(имя);
+            э->Добавить(элементы);
+            э->Load = [&журнал, имя] { журнал << имя + ".Load"; };
+            return э;
+        });
+    Экран& список = Новый("A");
+    Экран& другой = Новый("D");
+    список.Строить_заранее({"B", "Нет такого", "C"});
+    п.Окно()->show();
+    const auto подождать = [&] {
+        for (int i = 0; i < 20; ++i) {
+            п.Окно()->repaint();
+            QCoreApplication::processEvents();
+        }
+    };
+    список.Show();
+    for (int i = 0; i < 20 && !п.Существующий("B"); ++i) {
+        п.Окно()->repaint();
+        QCoreApplication::processEvents();
+    }
+    ASSERT_NE(п.Существующий("B"), nullptr);
+    другой.Show();  // the pupil has gone on before C was made
+    подождать();
+    EXPECT_EQ(п.Существующий("C"), nullptr);
+    список.Show();
+    подождать();
+    for (const QString имя : {"B", "C"}) {
+        const Экран* э = п.Существующий(имя);
+        ASSERT_NE(э, nullptr) << имя.toStdString();
+        EXPECT_FALSE(э->Загружен());
+        EXPECT_TRUE((*э)("L").Строки_разложены());
+        EXPECT_TRUE((*э)("K").Строки_разложены());
+        EXPECT_FALSE((*э)("H").Строки_разложены());  // a hidden control is left for when it shows
+        EXPECT_GT((*э)("L").Строки_для_рисования(false).строки.size(), 1);
+        EXPECT_TRUE((*э)("L").Строки_для_рисования(false).готовые.empty());
+    }
+    EXPECT_TRUE(журнал.isEmpty());
+
+    Экран& б = Screens("B");
+    б.Show();
+    EXPECT_EQ(журнал, QStringList{"B.Load"});
+    const QImage заранее = б.Виджет()->grab().toImage();
+    п.Сбросить();
+    п.Зарегистрировать("B", [элементы] {
+        auto э = std::make_unique<Экран>("B");
+        э->Добавить(элементы);
+        return э;
+    });
+    Screens("B").Show();
+    EXPECT_EQ(Screens("B").Виджет()->grab().toImage(), заранее);
+    п.Окно()->hide();
+}
+
 // Borders lie on the pixels a 1-pixel pen gives them: a label's and a button's on the control's
 // edge pixels; a frame's grey line one pixel in from its right and bottom edges, and its white
 // line just inside the grey one.
