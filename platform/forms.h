@@ -437,7 +437,8 @@ public:
     void Show();
     // Loads the screen without showing it, as a form is loaded before it is first shown, and lays
     // out what its first showing draws (its visible labels' and buttons' lines, shaped, and its
-    // pictures), so that showing it later only paints.
+    // pictures) and paints it once where nobody sees it, so that the glyphs it draws are
+    // rasterised: showing it later only paints, with glyphs ready.
     void Загрузить_заранее();
     bool Загружен() const { return загружен_; }
     // The screens a pupil opens from this one (a list's questions). Once it has drawn its first

@@ -57,6 +57,10 @@ void Подготовить_рисунок(const Элемент& э);
 void Рисовать_в_потоках(const Экран& экран);
 // What still waits to be drawn there is dropped; the drawing under way is waited for.
 void Остановить_рисование_в_потоках();
+// The screen's widget painted once where nobody sees it, in the window's pixel format, so that
+// the glyphs its first showing draws are rasterised ahead into the glyph caches the window's
+// painting shares.
+void Нарисовать_на_пробу(const Экран& экран);
 // A picture kept drawn while its screen is in front, or let go.
 void Держать_рисунок(const Элемент& э, bool держать);
 

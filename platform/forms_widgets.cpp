@@ -23,6 +23,7 @@
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <sys/mman.h>
 
 namespace формы {
 
@@ -520,6 +521,9 @@ private:
     Элемент& э_;
 };
 
+// A screen is being painted where nobody sees it: that is no frame of the window.
+bool Рисуется_на_пробу = false;
+
 class Виджет_экрана : public QWidget {
 public:
     Виджет_экрана(Экран& э, QWidget* родитель) : QWidget(родитель), э_(э), мышь_(э, nullptr) {
@@ -550,8 +554,10 @@ protected:
         if (!Завершено() && э_.MouseMove) э_.MouseMove();
     }
     void paintEvent(QPaintEvent* e) override {
-        Приложение::Текущее().Кадр_нарисован();
-        э_.Нарисован();
+        if (!Рисуется_на_пробу) {
+            Приложение::Текущее().Кадр_нарисован();
+            э_.Нарисован();
+        }
         QPainter p(this);
         Нарисовать_без_окон(p, э_, nullptr, e->region(), devicePixelRatioF(), мышь_.Нажатый());
     }
@@ -630,6 +636,28 @@ void Рисовать_в_потоках(const Экран& экран) {
 }
 
 void Остановить_рисование_в_потоках() { Рисовальщик::Общий().Остановить(); }
+
+void Нарисовать_на_пробу(const Экран& экран) {
+    QWidget* w = экран.Виджет();
+    if (!w) return;
+    const qreal dpr = w->devicePixelRatioF();
+    const QSize размер = w->size() * dpr;
+    if (размер.isEmpty()) return;
+    // On memory of its own, given back at once: an image of the whole display from the heap would
+    // raise the size from which the heap maps large blocks apart, and what it then holds stays.
+    const qsizetype строка = qsizetype(размер.width()) * 4;
+    const size_t байт = size_t(строка) * size_t(размер.height());
+    void* память = mmap(nullptr, байт, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (память == MAP_FAILED) return;
+    {
+        QImage образ(static_cast<uchar*>(память), размер.width(), размер.height(), строка, QImage::Format_RGB32);
+        образ.setDevicePixelRatio(dpr);
+        Рисуется_на_пробу = true;
+        w->render(&образ);
+        Рисуется_на_пробу = false;
+    }
+    munmap(память, байт);
+}
 
 void Держать_рисунок(const Элемент& э, bool держать) {
     auto к = э.Picture();
