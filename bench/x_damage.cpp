@@ -40,6 +40,9 @@ std::map<uint32_t, Окно> новые;
 }
 
 Наблюдатель::~Наблюдатель() {
+    хватит_ = true;
+    if (поток_.joinable()) поток_.join();
+    if (связь_окна_) xcb_disconnect(связь_окна_);
     if (связь_) xcb_disconnect(связь_);
 }
 
@@ -143,10 +146,37 @@ int Наблюдатель::Полные_перерисовки(std::chrono::mil
 }
 
 void Наблюдатель::Следить(uint32_t окно) {
-    if (повреждение_) xcb_damage_destroy(связь_, повреждение_);
-    повреждение_ = xcb_generate_id(связь_);
-    xcb_damage_create(связь_, повреждение_, окно, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
-    xcb_flush(связь_);
+    хватит_ = true;
+    if (поток_.joinable()) поток_.join();
+    if (связь_окна_) xcb_disconnect(связь_окна_);
+    отрисовки_.clear();
+    хватит_ = false;
+    связь_окна_ = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(связь_окна_)) return;
+    // The Damage object belongs to the connection that made it, and its events come there.
+    const xcb_query_extension_reply_t* расширение = xcb_get_extension_data(связь_окна_, &xcb_damage_id);
+    if (!расширение || !расширение->present) return;
+    const uint8_t событие = расширение->first_event + XCB_DAMAGE_NOTIFY;
+    free(xcb_damage_query_version_reply(связь_окна_, xcb_damage_query_version(связь_окна_, 1, 1), nullptr));
+    const uint32_t повреждение = xcb_generate_id(связь_окна_);
+    xcb_damage_create(связь_окна_, повреждение, окно, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+    xcb_flush(связь_окна_);
+    поток_ = std::thread([this, повреждение, событие] {
+        while (!хватит_ && !xcb_connection_has_error(связь_окна_)) {
+            pollfd п{xcb_get_file_descriptor(связь_окна_), POLLIN, 0};
+            poll(&п, 1, 20);
+            while (xcb_generic_event_t* e = xcb_poll_for_event(связь_окна_)) {
+                if ((e->response_type & 0x7F) == событие) {
+                    const auto момент = Часы::now();
+                    xcb_damage_subtract(связь_окна_, повреждение, XCB_NONE, XCB_NONE);
+                    xcb_flush(связь_окна_);
+                    std::lock_guard з(замок_);
+                    отрисовки_.push_back(момент);
+                }
+                free(e);
+            }
+        }
+    });
 }
 
 void Наблюдатель::Сбросить() {
@@ -155,17 +185,11 @@ void Наблюдатель::Сбросить() {
 }
 
 std::optional<Часы::time_point> Наблюдатель::Отрисовка_без_ожидания() {
-    while (xcb_generic_event_t* e = xcb_poll_for_event(связь_)) {
-        const uint8_t вид = e->response_type & 0x7F;
-        free(e);
-        if (вид == событие_damage_ + XCB_DAMAGE_NOTIFY) {
-            const auto момент = Часы::now();
-            xcb_damage_subtract(связь_, повреждение_, XCB_NONE, XCB_NONE);
-            xcb_flush(связь_);
-            return момент;
-        }
-    }
-    return std::nullopt;
+    std::lock_guard з(замок_);
+    if (отрисовки_.empty()) return std::nullopt;
+    const auto момент = отрисовки_.front();
+    отрисовки_.pop_front();
+    return момент;
 }
 
 }  // namespace замер

@@ -3,9 +3,13 @@
 // painted.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <deque>
+#include <mutex>
 #include <optional>
+#include <thread>
 
 struct xcb_connection_t;
 
@@ -32,7 +36,9 @@ public:
     // whole (a full-window repaint after the first frame), the first frame not counted.
     int Полные_перерисовки(std::chrono::milliseconds ждать);
 
-    // One window (by its X id): drawings are counted from the call on.
+    // One window (by its X id): drawings are counted from the call on. Each drawing's moment is
+    // taken on a thread of its own as the server reports it, so that what the watching program
+    // does between its looks (its own event loop, in the program measured) does not delay it.
     void Следить(uint32_t окно);
     // Forgets drawings that came before.
     void Сбросить();
@@ -67,6 +73,13 @@ private:
     uint32_t найденное_ = 0;    // that of the window Первая_отрисовка_нового found
     uint32_t найденное_окно_ = 0;
     uint8_t событие_damage_ = 0;
+
+    // Следить's window: its own connection, read on its own thread.
+    xcb_connection_t* связь_окна_ = nullptr;
+    std::thread поток_;
+    std::atomic<bool> хватит_{false};
+    std::mutex замок_;
+    std::deque<Часы::time_point> отрисовки_;  // the moments not yet looked at
 };
 
 }  // namespace замер
