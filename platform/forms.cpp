@@ -647,6 +647,12 @@ void Экран::Разложить_заранее() {
     // change them, and a picture drawn by code is kept only while its screen is in front.
     for (const auto& э : элементы_)
         if (э->вид() != Вид::Рисунок && э->Действительно_видим()) э->Подготовить_рисунок();
+    // One paint where nobody sees it, the pictures it would keep drawn left out: the glyphs it
+    // draws are rasterised, and a text card chooses its point size. What a picture then holds for
+    // drawing it lets go of (a card keeps the size it chose), as when its screen leaves the front.
+    внутри::Нарисовать_на_пробу(*this, false);
+    for (const auto& э : элементы_)
+        if (э->вид() == Вид::Рисунок && э->Picture()) э->Picture()->Отпустить();
 }
 
 void Экран::Загрузить_заранее() {

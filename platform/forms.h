@@ -443,8 +443,9 @@ public:
     bool Загружен() const { return загружен_; }
     // The screens a pupil opens from this one (a list's questions). Once it has drawn its first
     // frame in front, those not made yet are made while the program waits, one at a time and only
-    // while it stays in front, and the lines of their visible controls broken, but not loaded: a
-    // screen's Load runs at its first showing, which then only loads and paints.
+    // while it stays in front, the lines of their visible controls broken and each painted once
+    // where nobody sees it (its kept pictures left out), but not loaded: a screen's Load runs at
+    // its first showing, which then only loads and paints, with glyphs ready.
     void Строить_заранее(QStringList имена) { заранее_ = std::move(имена); }
     bool Впереди() const;
 
@@ -495,7 +496,8 @@ private:
     friend class Элемент;
     // Load, on the first call only; false once the program has ended.
     bool Загрузить();
-    // What the first showing of a screen made ahead draws of its visible controls: their lines.
+    // What the first showing of a screen made ahead draws of its visible controls: their lines,
+    // the glyphs they draw, a text card's point size.
     void Разложить_заранее();
     QString имя_;
     QString caption_;

@@ -218,6 +218,11 @@ const QPixmap& Растр(const Элемент& э, const std::shared_ptr<Изо
     return х.растр;
 }
 
+// A screen is being painted where nobody sees it: that is no frame of the window.
+bool Рисуется_на_пробу = false;
+// Such a paint of a screen not yet loaded: the pictures it would keep drawn are left out.
+bool Без_хранимых_рисунков = false;
+
 qreal Плотность(const Элемент& э) {
     const QWidget* w = э.Виджет() ? э.Виджет() : э.Виджет_контейнера();
     return w ? w->devicePixelRatioF() : 1.0;
@@ -259,6 +264,7 @@ void Нарисовать_элемент(QPainter& p, const Элемент& э, 
         // A file's picture is kept drawn, and one drawn by code while its screen is in front.
         if (auto к = э.Picture()) {
             const bool держать = э.Растр_рисунка() && э.Растр_рисунка()->держать;
+            if (к->Хранить_растр() && Без_хранимых_рисунков) break;
             if (к->Хранить_растр() || держать) p.drawPixmap(0, 0, Растр(э, к, r.size(), dpr));
             else к->Нарисовать(p, QRectF(r));
         }
@@ -521,8 +527,6 @@ private:
     Элемент& э_;
 };
 
-// A screen is being painted where nobody sees it: that is no frame of the window.
-bool Рисуется_на_пробу = false;
 
 class Виджет_экрана : public QWidget {
 public:
@@ -637,7 +641,7 @@ void Рисовать_в_потоках(const Экран& экран) {
 
 void Остановить_рисование_в_потоках() { Рисовальщик::Общий().Остановить(); }
 
-void Нарисовать_на_пробу(const Экран& экран) {
+void Нарисовать_на_пробу(const Экран& экран, bool рисунки) {
     QWidget* w = экран.Виджет();
     if (!w) return;
     const qreal dpr = w->devicePixelRatioF();
@@ -653,8 +657,9 @@ void Нарисовать_на_пробу(const Экран& экран) {
         QImage образ(static_cast<uchar*>(память), размер.width(), размер.height(), строка, QImage::Format_RGB32);
         образ.setDevicePixelRatio(dpr);
         Рисуется_на_пробу = true;
+        Без_хранимых_рисунков = !рисунки;
         w->render(&образ);
-        Рисуется_на_пробу = false;
+        Рисуется_на_пробу = Без_хранимых_рисунков = false;
     }
     munmap(память, байт);
 }

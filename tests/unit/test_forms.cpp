@@ -1047,6 +1047,40 @@ TEST_F(Формы, СписокСтроитЗаранееТоЧтоИзНего�
     п.Окно()->hide();
 }
 
+// A screen made ahead is painted once where nobody sees it, but a picture it would keep drawn is
+// not drawn until the pupil opens it (kept, it would stay held by a screen perhaps never opened),
+// and what a picture drawn by code laid out for that paint it lets go of again.
+TEST_F(Формы, ЭкранЗаранееНеДержитХранимыхРисунков) {
+    auto& п = Приложение::Текущее();
+    auto хранимый = std::make_shared<Считающий_рисунок>(true);
+    auto кодом = std::make_shared<Считающий_рисунок>(false);
+    п.Зарегистрировать("B", [хранимый, кодом] {
+        auto э = std::make_unique<Экран>("B");
+        э->Добавить({Рисунок("P").Картинка(хранимый), Рисунок("Q").Картинка(кодом).Место(0, 1500)});
+        return э;
+    });
+    Экран& список = Новый("A");
+    список.Строить_заранее({"B"});
+    п.Окно()->show();
+    список.Show();
+    for (int i = 0; i < 20 && !п.Существующий("B"); ++i) {
+        п.Окно()->repaint();
+        QCoreApplication::processEvents();
+    }
+    const Экран* б = п.Существующий("B");
+    ASSERT_NE(б, nullptr);
+    EXPECT_FALSE(б->Загружен());
+    EXPECT_EQ(хранимый->нарисован, 0);
+    EXPECT_EQ((*б)("P").Растр_рисунка(), nullptr);
+    EXPECT_GT(кодом->нарисован, 0);
+    EXPECT_GT(кодом->отпущен, 0);
+
+    Screens("B").Show();
+    Дорисовать();
+    EXPECT_GT(хранимый->нарисован, 0);
+    п.Окно()->hide();
+}
+
 // Borders lie on the pixels a 1-pixel pen gives them: a label's and a button's on the control's
 // edge pixels; a frame's grey line one pixel in from its right and bottom edges, and its white
 // line just inside the grey one.
