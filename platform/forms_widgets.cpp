@@ -527,7 +527,6 @@ private:
     Элемент& э_;
 };
 
-
 class Виджет_экрана : public QWidget {
 public:
     Виджет_экрана(Экран& э, QWidget* родитель) : QWidget(родитель), э_(э), мышь_(э, nullptr) {
