@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 #include <map>
+#include <optional>
+#include <utility>
 
 namespace замер {
 
@@ -17,22 +19,28 @@ struct Окно {
 };
 std::map<uint32_t, Окно> новые;
 
+// A connection to the display of DISPLAY with the DAMAGE extension set up, and the number of
+// the extension's first event; none without either.
+std::optional<std::pair<xcb_connection_t*, uint8_t>> Связь_с_damage(int* экран) {
+    xcb_connection_t* с = xcb_connect(nullptr, экран);
+    const xcb_query_extension_reply_t* расширение =
+        xcb_connection_has_error(с) ? nullptr : xcb_get_extension_data(с, &xcb_damage_id);
+    if (!расширение || !расширение->present) {
+        xcb_disconnect(с);
+        return std::nullopt;
+    }
+    free(xcb_damage_query_version_reply(с, xcb_damage_query_version(с, 1, 1), nullptr));
+    return std::pair{с, расширение->first_event};
+}
+
 }  // namespace
 
 Наблюдатель::Наблюдатель() {
     int экран = 0;
-    xcb_connection_t* с = xcb_connect(nullptr, &экран);
-    if (xcb_connection_has_error(с)) {
-        xcb_disconnect(с);
-        return;
-    }
-    const xcb_query_extension_reply_t* расширение = xcb_get_extension_data(с, &xcb_damage_id);
-    if (!расширение || !расширение->present) {
-        xcb_disconnect(с);
-        return;
-    }
-    событие_damage_ = расширение->first_event;
-    free(xcb_damage_query_version_reply(с, xcb_damage_query_version(с, 1, 1), nullptr));
+    const auto связь = Связь_с_damage(&экран);
+    if (!связь) return;
+    xcb_connection_t* с = связь->first;
+    событие_damage_ = связь->second;
     xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(с));
     for (int i = 0; i < экран; ++i) xcb_screen_next(&it);
     корень_ = it.data->root;
@@ -40,10 +48,17 @@ std::map<uint32_t, Окно> новые;
 }
 
 Наблюдатель::~Наблюдатель() {
+    Перестать_следить();
+    if (связь_) xcb_disconnect(связь_);
+}
+
+void Наблюдатель::Перестать_следить() {
     хватит_ = true;
     if (поток_.joinable()) поток_.join();
     if (связь_окна_) xcb_disconnect(связь_окна_);
-    if (связь_) xcb_disconnect(связь_);
+    связь_окна_ = nullptr;
+    отрисовки_.clear();
+    хватит_ = false;
 }
 
 void Наблюдатель::Следить_за_новыми() {
@@ -146,18 +161,12 @@ int Наблюдатель::Полные_перерисовки(std::chrono::mil
 }
 
 void Наблюдатель::Следить(uint32_t окно) {
-    хватит_ = true;
-    if (поток_.joinable()) поток_.join();
-    if (связь_окна_) xcb_disconnect(связь_окна_);
-    отрисовки_.clear();
-    хватит_ = false;
-    связь_окна_ = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(связь_окна_)) return;
+    Перестать_следить();
     // The Damage object belongs to the connection that made it, and its events come there.
-    const xcb_query_extension_reply_t* расширение = xcb_get_extension_data(связь_окна_, &xcb_damage_id);
-    if (!расширение || !расширение->present) return;
-    const uint8_t событие = расширение->first_event + XCB_DAMAGE_NOTIFY;
-    free(xcb_damage_query_version_reply(связь_окна_, xcb_damage_query_version(связь_окна_, 1, 1), nullptr));
+    const auto связь = Связь_с_damage(nullptr);
+    if (!связь) return;
+    связь_окна_ = связь->first;
+    const uint8_t событие = связь->second + XCB_DAMAGE_NOTIFY;
     const uint32_t повреждение = xcb_generate_id(связь_окна_);
     xcb_damage_create(связь_окна_, повреждение, окно, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
     xcb_flush(связь_окна_);

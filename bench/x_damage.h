@@ -66,10 +66,11 @@ public:
 
 private:
     std::optional<Часы::time_point> Отрисовка_без_ожидания();
+    // Следить's thread stopped and its connection closed.
+    void Перестать_следить();
 
     xcb_connection_t* связь_ = nullptr;
     uint32_t корень_ = 0;
-    uint32_t повреждение_ = 0;  // the Damage object of Следить
     uint32_t найденное_ = 0;    // that of the window Первая_отрисовка_нового found
     uint32_t найденное_окно_ = 0;
     uint8_t событие_damage_ = 0;

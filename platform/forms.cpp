@@ -650,7 +650,7 @@ void Экран::Разложить_заранее() {
     // One paint where nobody sees it, the pictures it would keep drawn left out: the glyphs it
     // draws are rasterised, and a text card chooses its point size. What a picture then holds for
     // drawing it lets go of (a card keeps the size it chose), as when its screen leaves the front.
-    внутри::Нарисовать_на_пробу(*this, false);
+    внутри::Нарисовать_на_пробу(*this);
     for (const auto& э : элементы_)
         if (э->вид() == Вид::Рисунок && э->Picture()) э->Picture()->Отпустить();
 }

@@ -59,9 +59,8 @@ void Рисовать_в_потоках(const Экран& экран);
 void Остановить_рисование_в_потоках();
 // The screen's widget painted once where nobody sees it, in the window's pixel format, so that
 // the glyphs its first showing draws are rasterised ahead into the glyph caches the window's
-// painting shares. Without `рисунки`, the pictures it would keep drawn are left out (a screen not
-// yet loaded: what it would keep it would hold for nothing if the pupil never opens it).
-void Нарисовать_на_пробу(const Экран& экран, bool рисунки = true);
+// painting shares. On a screen not loaded yet, the pictures it would keep drawn are left out.
+void Нарисовать_на_пробу(const Экран& экран);
 // A picture kept drawn while its screen is in front, or let go.
 void Держать_рисунок(const Элемент& э, bool держать);
 

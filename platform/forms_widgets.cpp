@@ -220,8 +220,6 @@ const QPixmap& Растр(const Элемент& э, const std::shared_ptr<Изо
 
 // A screen is being painted where nobody sees it: that is no frame of the window.
 bool Рисуется_на_пробу = false;
-// Such a paint of a screen not yet loaded: the pictures it would keep drawn are left out.
-bool Без_хранимых_рисунков = false;
 
 qreal Плотность(const Элемент& э) {
     const QWidget* w = э.Виджет() ? э.Виджет() : э.Виджет_контейнера();
@@ -264,7 +262,9 @@ void Нарисовать_элемент(QPainter& p, const Элемент& э, 
         // A file's picture is kept drawn, and one drawn by code while its screen is in front.
         if (auto к = э.Picture()) {
             const bool держать = э.Растр_рисунка() && э.Растр_рисунка()->держать;
-            if (к->Хранить_растр() && Без_хранимых_рисунков) break;
+            // Such a paint of a screen not loaded yet leaves out what it would keep drawn: a
+            // screen the pupil may never open would hold it for good.
+            if (к->Хранить_растр() && Рисуется_на_пробу && !э.Screen().Загружен()) break;
             if (к->Хранить_растр() || держать) p.drawPixmap(0, 0, Растр(э, к, r.size(), dpr));
             else к->Нарисовать(p, QRectF(r));
         }
@@ -640,7 +640,7 @@ void Рисовать_в_потоках(const Экран& экран) {
 
 void Остановить_рисование_в_потоках() { Рисовальщик::Общий().Остановить(); }
 
-void Нарисовать_на_пробу(const Экран& экран, bool рисунки) {
+void Нарисовать_на_пробу(const Экран& экран) {
     QWidget* w = экран.Виджет();
     if (!w) return;
     const qreal dpr = w->devicePixelRatioF();
@@ -656,9 +656,8 @@ void Нарисовать_на_пробу(const Экран& экран, bool р�
         QImage образ(static_cast<uchar*>(память), размер.width(), размер.height(), строка, QImage::Format_RGB32);
         образ.setDevicePixelRatio(dpr);
         Рисуется_на_пробу = true;
-        Без_хранимых_рисунков = !рисунки;
         w->render(&образ);
-        Рисуется_на_пробу = Без_хранимых_рисунков = false;
+        Рисуется_на_пробу = false;
     }
     munmap(память, байт);
 }
