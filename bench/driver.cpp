@@ -8,6 +8,7 @@
 //    ortivel-bench-screens and of ortivel-bench-minimal --screens.
 // Prints a table: medians and maxima, and the ratios to the minimal program. Not a test: it
 // passes or fails nothing.
+#include "print.h"
 #include "x_damage.h"
 
 #include <QCoreApplication>
@@ -164,7 +165,7 @@ int main(int argc, char** argv) {
     unsetenv("ORTIVEL_SILENT");
     Звуковой_сервер звук;
     const QString откуда_звук = звук.Запустить(временная.path());
-    std::printf("sound: %s\n", откуда_звук.isEmpty() ? "no sound server (install pulseaudio): the program stays silent"
+    замер::Печатать("sound: %s\n", откуда_звук.isEmpty() ? "no sound server (install pulseaudio): the program stays silent"
                                                       : qPrintable(откуда_звук));
     замер::Наблюдатель наблюдатель;
     if (!наблюдатель.Готов()) {
@@ -196,19 +197,19 @@ int main(int argc, char** argv) {
     }
 
     const double с = Медиана(старт), см = Медиана(старт_мин);
-    std::printf("\nStart to the first frame (%d runs each, medians; max in brackets)\n", стартов);
-    std::printf("  %-22s %8.1f ms  (%.1f)\n", "ortivel", с, Наибольшее(старт));
-    std::printf("  %-22s %8.1f ms  (%.1f)\n", "minimal Qt program", см, Наибольшее(старт_мин));
-    std::printf("  ratio %.2f\n", с / см);
-    std::printf("  whole-window repaints in the second after the first frame: ortivel %.0f (max %.0f), minimal %.0f (max %.0f)\n",
+    замер::Печатать("\nStart to the first frame (%d runs each, medians; max in brackets)\n", стартов);
+    замер::Печатать("  %-22s %8.1f ms  (%.1f)\n", "ortivel", с, Наибольшее(старт));
+    замер::Печатать("  %-22s %8.1f ms  (%.1f)\n", "minimal Qt program", см, Наибольшее(старт_мин));
+    замер::Печатать("  ratio %.2f\n", с / см);
+    замер::Печатать("  whole-window repaints in the second after the first frame: ortivel %.0f (max %.0f), minimal %.0f (max %.0f)\n",
                 Медиана(полные), Наибольшее(полные), Медиана(полные_мин), Наибольшее(полные_мин));
 
     const std::vector<double>& показ_мин = мин.показ[QStringLiteral("minimal")];
     const std::vector<double>& перерисовка_мин = мин.перерисовка[QStringLiteral("minimal")];
     const double пм = Медиана(показ_мин), рм = Медиана(перерисовка_мин);
-    std::printf("\nFirst showing and repaint of every screen (ms, %d runs; the minimal program: a new full-screen page with a line of text)\n",
+    замер::Печатать("\nFirst showing and repaint of every screen (ms, %d runs; the minimal program: a new full-screen page with a line of text)\n",
                 прогонов);
-    std::printf("  %-12s %9s %9s %9s %9s %9s\n", "screen", "show med", "show max", "ratio", "repaint", "ratio");
+    замер::Печатать("  %-12s %9s %9s %9s %9s %9s\n", "screen", "show med", "show max", "ratio", "repaint", "ratio");
     std::vector<double> все_медианы, все_максимумы, все_перерисовки;
     QStringList имена = наш.показ.keys();
     for (const QString& имя : наш.перерисовка.keys())
@@ -222,28 +223,26 @@ int main(int argc, char** argv) {
             все_максимумы.push_back(мах);
         }
         if (перерисован) все_перерисовки.push_back(р);
-        const QByteArray показ_имени = имя.toUtf8();
-        const int поле = 12 + int(показ_имени.size() - имя.size());
         const auto число = [](bool есть, double v) { return есть ? QString::asprintf("%9.2f", v) : QStringLiteral("        -"); };
         const bool показан = наш.показ.contains(имя);
-        std::printf("  %-*s %s %s %s %s %s\n", поле, показ_имени.constData(), qPrintable(число(показан, м)),
+        замер::Печатать("  %-12s %s %s %s %s %s\n", имя.toUtf8().constData(), qPrintable(число(показан, м)),
                     qPrintable(число(показан, мах)), qPrintable(число(показан, м / пм)), qPrintable(число(перерисован, р)),
                     qPrintable(число(перерисован, р / рм)));
     }
-    std::printf("  %-12s %9.2f %9.2f %9s %9.2f\n", "minimal", пм, Наибольшее(показ_мин), "", рм);
-    std::printf("  over all screens: show median of medians %.2f, largest median %.2f, largest max %.2f; largest repaint %.2f\n",
+    замер::Печатать("  %-12s %9.2f %9.2f %9s %9.2f\n", "minimal", пм, Наибольшее(показ_мин), "", рм);
+    замер::Печатать("  over all screens: show median of medians %.2f, largest median %.2f, largest max %.2f; largest repaint %.2f\n",
                 Медиана(все_медианы), Наибольшее(все_медианы), Наибольшее(все_максимумы), Наибольшее(все_перерисовки));
 
     const double пт = Медиана(наш.память_титула), пв = Медиана(наш.память_всего);
     const double пк = Медиана(наш.память_конца), пп = Медиана(наш.память_печати);
     const double мт = Медиана(мин.память_титула), мв = Медиана(мин.память_всего);
     const auto мб = [](double кб) { return кб / 1024; };
-    std::printf("\nMemory (RSS, MiB, medians; the ratio to the minimal program in brackets)\n");
-    std::printf("  ortivel, the title up, the surname typed          %6.1f  (%.2f)\n", мб(пт), пт / мт);
-    std::printf("  ortivel, every screen shown, hovered, answered    %6.1f  (%.2f)  %d screens, %d questions\n", мб(пв), пв / мв,
+    замер::Печатать("\nMemory (RSS, MiB, medians; the ratio to the minimal program in brackets)\n");
+    замер::Печатать("  ortivel, the title up, the surname typed          %6.1f  (%.2f)\n", мб(пт), пт / мт);
+    замер::Печатать("  ortivel, every screen shown, hovered, answered    %6.1f  (%.2f)  %d screens, %d questions\n", мб(пв), пв / мв,
                 int(наш.показ.size()), наш.вопросов);
-    std::printf("  ortivel, after everything (each screen again)     %6.1f  (%.2f)\n", мб(пк), пк / мв);
-    if (!наш.память_печати.empty()) std::printf("  ortivel, the page printed at the end              %6.1f  (%.2f)\n", мб(пп), пп / мв);
-    std::printf("  minimal Qt program: its window %.1f, after 10 pages %.1f\n", мб(мт), мб(мв));
+    замер::Печатать("  ortivel, after everything (each screen again)     %6.1f  (%.2f)\n", мб(пк), пк / мв);
+    if (!наш.память_печати.empty()) замер::Печатать("  ortivel, the page printed at the end              %6.1f  (%.2f)\n", мб(пп), пп / мв);
+    замер::Печатать("  minimal Qt program: its window %.1f, after 10 pages %.1f\n", мб(мт), мб(мв));
     return 0;
 }

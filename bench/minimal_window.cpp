@@ -3,6 +3,7 @@
 // shows a new full-screen page with a line of text, and repaints the window, reporting the same
 // lines as ortivel-bench-screens ("show", "repaint", "rss-title", "rss-all").
 #include "measure.h"
+#include "print.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -43,19 +44,19 @@ int main(int argc, char** argv) {
     const auto события = [] { QCoreApplication::processEvents(); };
     наблюдатель.Следующая_отрисовка(5000ms, события);
     наблюдатель.Дождаться_тишины(150ms, 3000ms, события);
-    std::printf("rss-title %ld\n", Память_кб());
+    замер::Печатать("rss-title %ld\n", Память_кб());
     for (int i = 1; i <= страниц; ++i) {
         наблюдатель.Сбросить();
         const auto начало = замер::Часы::now();
         QLabel* страница = Страница(&окно, QStringLiteral("Страница %1").arg(i));
         страница->show();
         const auto конец = наблюдатель.Следующая_отрисовка(3000ms, события);
-        std::printf("show minimal %.3f\n", конец ? Мс(*конец - начало) : -1);
+        замер::Печатать("show minimal %.3f\n", конец ? Мс(*конец - начало) : -1);
         наблюдатель.Дождаться_тишины(60ms, 3000ms, события);
     }
-    std::printf("rss-all %ld\n", Память_кб());
+    замер::Печатать("rss-all %ld\n", Память_кб());
     for (int i = 1; i <= страниц; ++i) {
-        std::printf("repaint minimal %.3f\n", замер::Перерисовка(наблюдатель, &окно));
+        замер::Печатать("repaint minimal %.3f\n", замер::Перерисовка(наблюдатель, &окно));
     }
     std::fflush(stdout);
     return 0;

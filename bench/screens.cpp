@@ -23,6 +23,7 @@
 #include "sections/sections.h"
 #include "shell/state.h"
 #include "measure.h"
+#include "print.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -41,7 +42,7 @@ using namespace std::chrono_literals;
 namespace {
 
 void Вывести(const char* что, const QString& имя, double мс) {
-    std::printf("%s %s %.3f\n", что, имя.toUtf8().constData(), мс);
+    замер::Печатать("%s %s %.3f\n", что, имя.toUtf8().constData(), мс);
     std::fflush(stdout);
 }
 
@@ -127,7 +128,7 @@ int main(int argc, char** argv) {
         QCoreApplication::sendEvent(тит.Виджет_для_клавиш(), &e);
     }
     наблюдатель.Дождаться_тишины(100ms, 3000ms, события);
-    std::printf("rss-title %ld\n", Память_кб());
+    замер::Печатать("rss-title %ld\n", Память_кб());
 
     const QStringList известные = п.Известные();
     QStringList списки, вопросы, прочие;
@@ -175,8 +176,8 @@ int main(int argc, char** argv) {
         Вывести("heap-kb", имя, (double(mallinfo2().uordblks) - double(куча)) / 1024);
         Вывести("heap-built-kb", имя, (double(куча_построена) - double(куча)) / 1024);
     }
-    std::printf("rss-all %ld\n", Память_кб());
-    std::printf("questions %lld\n", static_cast<long long>(вопросы.size()));
+    замер::Печатать("rss-all %ld\n", Память_кб());
+    замер::Печатать("questions %lld\n", static_cast<long long>(вопросы.size()));
 
     for (const QString& имя : QStringList{QStringLiteral("Тит")} + порядок) {
         Screens(имя).Show();
@@ -185,14 +186,14 @@ int main(int argc, char** argv) {
         if (!Screens(имя).Впереди()) continue;
         Вывести("repaint", имя, замер::Перерисовка(наблюдатель, Screens(имя).Виджет()));
     }
-    std::printf("rss-end %ld\n", Память_кб());
+    замер::Печатать("rss-end %ld\n", Память_кб());
     // The page printed, as the pupil's last step.
     Экран& рез = Screens(QStringLiteral("Рез"));
     рез.Show();
     if (Элемент* печать = рез.Найти(QStringLiteral("Command3")); печать && печать->Действительно_видим()) {
         печать->Нажать();
         наблюдатель.Дождаться_тишины(60ms, 3000ms, события);
-        std::printf("rss-printed %ld\n", Память_кб());
+        замер::Печатать("rss-printed %ld\n", Память_кб());
     }
     std::fflush(stdout);
     п.Сбросить();

@@ -2,10 +2,9 @@
 #include "shell/state.h"
 #include "templates/demo.h"
 
+#include <QLocale>
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 #include <string>
 
@@ -81,12 +80,12 @@ int Вытянуть_число(формы::Источник_случая& сл�
 
 namespace {
 
-// A decimal number's characters in the C locale, converted; NaN beyond double precision.
+// A decimal number's characters (sign, digits, a point, an exponent) converted with the point as
+// the separator under every locale: the C library's conversion follows LC_NUMERIC and, where the
+// separator is a comma, would stop at the point. NaN beyond double precision, 0 below it.
 double Преобразовать(const std::string& число) {
     if (число.empty()) return 0;
-    errno = 0;
-    char* конец = nullptr;
-    const double v = std::strtod(число.c_str(), &конец);
+    const double v = QLocale::c().toDouble(QString::fromLatin1(число.data(), qsizetype(число.size())));
     if (!std::isfinite(v)) return std::numeric_limits<double>::quiet_NaN();
     return v;
 }

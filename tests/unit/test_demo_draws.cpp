@@ -4,8 +4,12 @@
 #include "platform/services.h"
 #include "templates/demo.h"
 
+#include <QProcess>
+#include <QTemporaryDir>
+#include <clocale>
 #include <cmath>
 #include <set>
+#include <string>
 
 using namespace шаблоны;
 
@@ -118,7 +122,10 @@ TEST(Жребий, Место_и_числа) {
     EXPECT_EQ(Вытянуть_число(почти_один, 1, 30), 30);
 }
 
-TEST(Чтение_чисел, Нестрогое) {
+namespace {
+
+// The two readings' cases, checked under the C locale and again under a Russian one.
+void Проверить_нестрогое() {
     const double NaN = std::nan("");
     const struct {
         const char* текст;
@@ -130,6 +137,9 @@ TEST(Чтение_чисел, Нестрогое) {
         {"5e+", 5},   {"2D2", 200},   {"2d-1", 0.2},    {"&H1F", 31},      {"&h1f", 31},  {"&O17", 15},
         {"&o8", 0},   {"&H", 0},      {"&HFFFFFFFF", 4294967295.0},         {"&H100000000", NaN},
         {"1e999", NaN},               {"-1e999", NaN},  {"1e-999", 0},
+        // A point is the separator, a comma ends the number, whatever the C library's locale says.
+        {"3750.5", 3750.5},           {"17.9999", 17.9999},                 {"6.6e1", 66},
+        {"16.99999999999999999", 17}, {"5,25", 5},      {"1.5,5", 1.5},
     };
     for (const auto& с : случаи) {
         const double v = Число_нестрогое(QString::fromUtf8(с.текст));
@@ -142,10 +152,11 @@ TEST(Чтение_чисел, Нестрогое) {
     EXPECT_FALSE(Сравнение_числа_нестрогое("1e999", 5));
     EXPECT_TRUE(Сравнение_числа_нестрогое(" 5", 5));
     EXPECT_EQ(Число_нестрогое_текстом("05.50"), "5.5");
+    EXPECT_EQ(Число_нестрогое_текстом("22211.7"), "22211.7");
     EXPECT_EQ(Число_нестрогое_текстом("1e999"), "");
 }
 
-TEST(Чтение_чисел, Строгое) {
+void Проверить_строгое() {
     const struct {
         const char* текст;
         Итог_сравнения итог;
@@ -153,12 +164,61 @@ TEST(Чтение_чисел, Строгое) {
         {"4", Итог_сравнения::Верно},      {"04", Итог_сравнения::Верно},    {"4.0", Итог_сравнения::Верно},
         {" 4 ", Итог_сравнения::Верно},    {"+4", Итог_сравнения::Верно},    {"4.", Итог_сравнения::Верно},
         {"4.5", Итог_сравнения::Неверно},  {"40", Итог_сравнения::Неверно},  {"-4", Итог_сравнения::Неверно},
+        {"4.0000001", Итог_сравнения::Неверно},
         {"-", Итог_сравнения::Не_число},   {".", Итог_сравнения::Не_число},  {"1-2", Итог_сравнения::Не_число},
         {"2..5", Итог_сравнения::Не_число}, {"4 4", Итог_сравнения::Не_число}, {"4e0", Итог_сравнения::Не_число},
-        {"abc", Итог_сравнения::Не_число}, {"", Итог_сравнения::Не_число},
+        {"abc", Итог_сравнения::Не_число}, {"", Итог_сравнения::Не_число},  {"4,0", Итог_сравнения::Не_число},
     };
     for (const auto& с : случаи) EXPECT_EQ(Сравнение_числа_строгое(QString::fromUtf8(с.текст), 4), с.итог) << с.текст;
     EXPECT_EQ(Сравнение_числа_строгое("-08", -8), Итог_сравнения::Верно);
     EXPECT_EQ(Сравнение_числа_строгое(".5", 0.5), Итог_сравнения::Верно);
+    EXPECT_EQ(Сравнение_числа_строгое("3750.5", 3750), Итог_сравнения::Неверно);
+    EXPECT_EQ(Сравнение_числа_строгое("22211.7", 22211.7), Итог_сравнения::Верно);
     EXPECT_EQ(Сравнение_числа_строгое(QString(400, u'9'), 4), Итог_сравнения::Не_число);
+}
+
+// LC_NUMERIC of a Russian school's computer (ru_RU.UTF-8: the comma is the decimal separator) for
+// the test's length. Where the system has no such locale, one is made with localedef into a
+// private folder (LOCPATH); where that cannot be done, the test is skipped with a message.
+class Русская_локаль : public ::testing::Test {
+protected:
+    void SetUp() override {
+        прежняя_ = std::setlocale(LC_NUMERIC, nullptr);
+        if (!std::setlocale(LC_NUMERIC, "ru_RU.UTF-8")) {
+            ASSERT_TRUE(папка_.isValid());
+            const QString путь = папка_.filePath(QStringLiteral("ru_RU.UTF-8"));
+            const int код = QProcess::execute(QStringLiteral("localedef"),
+                                              {QStringLiteral("-i"), QStringLiteral("ru_RU"), QStringLiteral("-f"),
+                                               QStringLiteral("UTF-8"), путь});
+            if (код != 0) GTEST_SKIP() << "no ru_RU.UTF-8 locale, and localedef could not make one (exit " << код << ")";
+            прежний_путь_ = qgetenv("LOCPATH");
+            qputenv("LOCPATH", папка_.path().toLocal8Bit());
+            путь_задан_ = true;
+            if (!std::setlocale(LC_NUMERIC, "ru_RU.UTF-8")) GTEST_SKIP() << "the ru_RU.UTF-8 locale made by localedef does not load";
+        }
+        ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+    }
+    void TearDown() override {
+        std::setlocale(LC_NUMERIC, прежняя_.c_str());
+        if (!путь_задан_) return;
+        if (прежний_путь_.isNull()) qunsetenv("LOCPATH");
+        else qputenv("LOCPATH", прежний_путь_);
+    }
+
+private:
+    std::string прежняя_;
+    QTemporaryDir папка_;
+    QByteArray прежний_путь_;
+    bool путь_задан_ = false;
+};
+
+}  // namespace
+
+TEST(Чтение_чисел, Нестрогое) { Проверить_нестрогое(); }
+
+TEST(Чтение_чисел, Строгое) { Проверить_строгое(); }
+
+TEST_F(Русская_локаль, Чтения_те_же) {
+    Проверить_нестрогое();
+    Проверить_строгое();
 }
