@@ -273,11 +273,15 @@ std::unique_ptr<Экран> Маленький_титул() {
         Кнопка("Print", "p").Место(10500, 6000).Таб(13),
         Кнопка("B", "b").Место(12000, 6000).Таб(14),
         Кнопка("Сдвиг", "m").Место(0, 7000).Таб(15),
+        // Where the window keeps the layout indicator (30 × 18 px, 4 px from the corner).
+        Кнопка("Угол", "c").Место(14850, 11190).Размер(450, 270).Таб(16),
     });
     Экран* с = э.get();
     auto& поле = (*с)("Box");
     поле.KeyPress = [](int& код) {
         if (код >= '0' && код <= '9') код = 0;
+        // As the surname box maps a key: the code goes through Символ, here to be dropped.
+        if (код == '#') Модуль1::Символ = int16_t(код), код = 0;
     };
     поле.KeyDown = [](int& код, int сдвиг) {
         if (код == 17 || код == 18) Модуль1::Список_неверных += QStringLiteral("%1/%2 ").arg(код).arg(сдвиг);
@@ -475,6 +479,13 @@ INSTANTIATE_TEST_SUITE_P(
                         "state Кол_вопросов = 32767\nclick Тит.Go\nexpect state.Кол_вопросов = 32767\n"
                         "expect state.Список_верных = \" Ло1\"\n",
                         Успех, "ok"},
+        // Доля_верных is a single-precision ratio: it takes a fraction, and 2/5 reads as 0.4.
+        Сценарий_случай{"StateRatio",
+                        "state Доля_верных = 0.5\nstart\nexpect state.Доля_верных = 0.5\n"
+                        "state Доля_верных = 0.4\nexpect state.Доля_верных = 0.4\n",
+                        Успех, "ok"},
+        Сценарий_случай{"StateRatioOutOfTolerance", "state Доля_верных = 0.4\nstart\nexpect state.Доля_верных = 0.401\n",
+                        Провал, "expected 0.401, got 0.4"},
         // Repetitions, and which one failed.
         Сценарий_случай{"Repeat", "start\nrepeat 3 click Тит.Go\nexpect state.Кол_вопросов = 3\nrepeat 2 expect front = Тит\n",
                         Успех, "ok"},
@@ -498,6 +509,8 @@ INSTANTIATE_TEST_SUITE_P(
         Сценарий_случай{"Ignored",
                         "start\nignored click Тит.Крышка\nignored type \"7\"\nignored move Тит.Крышка\nignored key Shift\n",
                         Успех, "ok"},
+        // Символ is the key handler's scratch value: a key dropped after going through it changes nothing.
+        Сценарий_случай{"IgnoredScratch", "start\nignored type \"#\"\n", Успех, "ok"},
         Сценарий_случай{"IgnoredButChanged", "start\nignored click Тит.Go\n", Провал,
                         "expected nothing of the model to change, but state.Кол_вопросов went 0 -> 1; focus went Тит.Box -> "
                         "Тит.Go; cues went  -> \"go\""},
@@ -508,6 +521,7 @@ INSTANTIATE_TEST_SUITE_P(
                         "start\nexpect front at Тит.Под = Тит.Крышка\nexpect front at Тит.Go = Тит.Go\n"
                         "click Тит.B\nexpect front at Тит.Go = Второй\nexpect front at Второй.Back = Второй.Back\n",
                         Успех, "ok"},
+        Сценарий_случай{"FrontAtIndicator", "start\nexpect front at Тит.Угол = indicator\n", Успех, "ok"},
         Сценарий_случай{"FrontAtFails", "start\nexpect front at Тит.Наполовину = Тит.Наполовину\n", Провал,
                         "expected Тит.Наполовину, got Тит.Полукрышка"},
         // The controls a click reaches on the front screen.

@@ -876,7 +876,7 @@ bool Разобрать_команду(const std::vector<Слово>& слова
             return false;
         }
         if (!Есть_равно(слова, 2, ошибка) || !Разобрать_значение(слова[3], п->тип, к.значение, ошибка)) return false;
-        if (п->тип == Тип_значения::Число && к.свойство != QLatin1String("Доля_верных") &&
+        if (п->тип == Тип_значения::Число && к.свойство != QStringLiteral("Доля_верных") &&
             (к.значение.число != std::floor(к.значение.число) || к.значение.число < INT16_MIN ||
              к.значение.число > INT16_MAX)) {
             ошибка = QStringLiteral("%1 is a whole number -32768 to 32767").arg(к.свойство);
@@ -1454,7 +1454,7 @@ private:
     static QString Имя_виджета(QWidget* w) {
         Приложение& п = Приложение::Текущее();
         for (QWidget* x = w; x; x = x->parentWidget()) {
-            if (x->objectName() == QLatin1String("индикатор_раскладки")) return QStringLiteral("indicator");
+            if (x->objectName() == QStringLiteral("индикатор_раскладки")) return QStringLiteral("indicator");
             for (const QString& имя : п.Известные()) {
                 Экран* э = п.Существующий(имя);
                 if (!э) continue;
@@ -1708,7 +1708,7 @@ private:
         auto добавить = [&](const QString& имя, const QString& значение) { с.emplace_back(имя, значение); };
         for (const Переменная& в : Переменные()) {
             const QString имя = QString::fromUtf8(в.имя);
-            if (имя == QLatin1String("Символ")) continue;   // the key handler's scratch value
+            if (имя == QStringLiteral("Символ")) continue;   // the key handler's scratch value
             if (в.размер == 0) добавить(QStringLiteral("state.") + имя, в.прочитать(0).Запись());
             for (int i = 0; i < в.размер; ++i)
                 добавить(QStringLiteral("state.%1[%2]").arg(имя).arg(i), в.прочитать(i).Запись());
@@ -1779,7 +1779,7 @@ private:
 
     static double Допуск(const QString& свойство) {
         if (свойство == QLatin1String("fontsize")) return 0.005;
-        if (свойство == QLatin1String("Доля_верных")) return 1e-6;
+        if (свойство == QStringLiteral("Доля_верных")) return 1e-6;
         if (свойство == QLatin1String("left") || свойство == QLatin1String("top") ||
             свойство == QLatin1String("width") || свойство == QLatin1String("height"))
             return 0.5;
