@@ -7,6 +7,8 @@
 #include "shell/shell.h"
 #include "shell/state.h"
 
+#include <algorithm>
+
 namespace итоги {
 
 using namespace формы;
@@ -43,11 +45,11 @@ void Заполнить_надписи(Экран& рез) {
     рез(QStringLiteral("Label6")).SetCaption(QString::number(Модуль1::Кол_верных));
 }
 
-void Поднять_счёт_вопросов() {
-    if (Модуль1::Кол_вопросов == 0) Модуль1::Кол_вопросов = 1;
+// Кол_верных / Кол_вопросов in single precision; with no question worked on, a division by 1. The
+// count itself stays as it is: the screen, the log and the page show the questions worked on.
+float Доля() {
+    return static_cast<float>(double(Модуль1::Кол_верных) / double(std::max<int>(Модуль1::Кол_вопросов, 1)));
 }
-
-float Доля() { return static_cast<float>(double(Модуль1::Кол_верных) / double(Модуль1::Кол_вопросов)); }
 
 }  // namespace
 
@@ -83,7 +85,6 @@ void Правило_оценки(float доля, const Строки_оценки
 }
 
 void Оценка_кнопки(const Строки_оценки& строки) {
-    Поднять_счёт_вопросов();
     Модуль1::Доля_верных = Доля();
     Правило_оценки(Модуль1::Доля_верных, строки);
 }
@@ -175,7 +176,6 @@ private:
         const double W = Экран::W(), H = Экран::H();
 
         итоги::Заполнить_надписи(*this);
-        итоги::Поднять_счёт_вопросов();
         Доля_рез = итоги::Доля();
         итоги::Правило_оценки(Доля_рез, итоги::Строки_экрана());
         Звук(QStringLiteral("click2"));

@@ -22,8 +22,9 @@ void Показать_итоги(Порядок порядок);
 // visible, at most one cue. Never hides a picture.
 void Правило_оценки(float доля, const Строки_оценки& строки);
 
-// What a "Результат" button applies after its showing: Кол_вопросов raised from 0 to 1,
-// Доля_верных = Кол_верных / Кол_вопросов, then the mark rule with the buttons' lines.
+// What a "Результат" button applies after its showing: Доля_верных = Кол_верных / Кол_вопросов
+// (over 1 where no question was worked on; the count itself is not raised), then the mark rule
+// with the buttons' lines.
 void Оценка_кнопки(const Строки_оценки& строки = Строки_кнопок());
 
 // Whether the result screen is in front.

@@ -26,10 +26,17 @@ TEST_F(Оболочка, РезультатДоПервогоВопроса) {
     EXPECT_EQ(Э("Рез", "Оц_рез").Caption(), QStringLiteral(" Почему мало поработали? "));
     EXPECT_FALSE(Э("Рез", "Image1").Visible());
     EXPECT_FALSE(Э("Рез", "Image2").Visible());
-    EXPECT_EQ(Модуль1::Кол_вопросов, 1);
+    EXPECT_EQ(Модуль1::Кол_вопросов, 0);
+    EXPECT_EQ(Модуль1::Доля_верных, 0.0f);
     EXPECT_EQ(Экр("Рез").Фокус(), &Э("Рез", "Меню"));
 
-    // The second showing shows the raised count.
+    // The mark divides by 1 but keeps the count: a second showing still reads 0, and a question
+    // worked on afterwards makes it 1, not 2.
+    Э("Рез", "Меню").Click();
+    Экр("Тит")(QStringLiteral("Результат")).Click();
+    EXPECT_EQ(Э("Рез", "Label3").Caption(), QStringLiteral("0"));
+    Модуль1::Прибавить(Модуль1::Кол_вопросов);
+    Модуль1::Прибавить(Модуль1::Кол_верных);
     Э("Рез", "Меню").Click();
     Экр("Тит")(QStringLiteral("Результат")).Click();
     EXPECT_EQ(Э("Рез", "Label3").Caption(), QStringLiteral("1"));
@@ -154,18 +161,19 @@ TEST_F(Оболочка, ПоказатьИтогиВОбоихПорядках)
     EXPECT_EQ(Э("Рез", "Label2").Caption(), QStringLiteral("Неправильные ответы: Ло16/2"));
     EXPECT_EQ(Э("Рез", "Label6").Caption(), QStringLiteral("0"));
 
-    // The showing first: the labels are written after the raise from 0 to 1.
+    // The showing first: the labels are written after the Activate, which divides by 1 but leaves
+    // the count at 0.
     Экр("Тит").Show();
     Модуль1::Кол_вопросов = 0;
     итоги::Показать_итоги(итоги::Порядок::Сначала_показ);
-    EXPECT_EQ(Э("Рез", "Label3").Caption(), QStringLiteral("1"));
+    EXPECT_EQ(Э("Рез", "Label3").Caption(), QStringLiteral("0"));
 
     // A "Результат" button pressed with no question worked on.
     Экр("Тит").Show();
     Модуль1::Кол_вопросов = 0;
     итоги::Показать_итоги(итоги::Порядок::Сначала_надписи);
     итоги::Оценка_кнопки();
-    EXPECT_EQ(Модуль1::Кол_вопросов, 1);
+    EXPECT_EQ(Модуль1::Кол_вопросов, 0);
     EXPECT_EQ(Модуль1::Доля_верных, 0.0f);
     EXPECT_EQ(Э("Рез", "Оц_рез").Caption(), итоги::Строки_кнопок().мало);
 }
