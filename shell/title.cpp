@@ -207,7 +207,7 @@ private:
 
     void Открыть_раздел(const QString& список, Щелчок щелчок) {
         Элемент& подсказка = Э("Label2");
-        if (Модуль1::Фамилия.isEmpty()) {
+        if (!Есть_фамилия(Модуль1::Фамилия)) {
             подсказка.SetCaption(Отказ);
             Звук(QStringLiteral("error"));
             подсказка.SetForeColor(0x0000FF);
@@ -225,7 +225,10 @@ private:
         if (щелчок == Щелчок::После_показа) Звук(QStringLiteral("click2"));
     }
 
-    bool Фамилия_набрана() const { return !Э("Text1").Text().isEmpty(); }
+    // A surname of blanks alone (pasted, or typed with the space bar) names nobody: it is answered
+    // as an empty box. A surname with letters is kept as typed, blanks and all.
+    static bool Есть_фамилия(const QString& текст) { return !текст.trimmed().isEmpty(); }
+    bool Фамилия_набрана() const { return Есть_фамилия(Э("Text1").Text()); }
 
     void Подсветить_раздел(Элемент& кнопка) {
         if (кнопка.Name() == QStringLiteral("Демо2009")) {

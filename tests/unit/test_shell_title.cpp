@@ -239,6 +239,15 @@ TEST_F(Оболочка, ОтказИВозвратПодсказки) {
     EXPECT_TRUE(Модуль1::Фамилия.isEmpty());
     тит(QStringLiteral("Логика2")).Click();
     EXPECT_EQ(подсказка.Caption(), Отказ);
+
+    // Blanks alone are no surname; blanks around a name stay as typed.
+    поле.SetText(QStringLiteral("   "));
+    тит(QStringLiteral("Логика2")).Click();
+    EXPECT_EQ(подсказка.Caption(), Отказ);
+    поле.SetText(QStringLiteral(" Петров "));
+    тит(QStringLiteral("Логика2")).Click();
+    EXPECT_EQ(подсказка.Caption(), Просьба);
+    EXPECT_EQ(Модуль1::Фамилия, QStringLiteral(" Петров "));
 }
 
 TEST_F(Оболочка, РазделыОткрываютсяСЩелчкомВСвоёмПорядке) {
@@ -258,7 +267,7 @@ TEST_F(Оболочка, РазделыОткрываютсяСЩелчкомВ�
     for (const auto& с : случаи) Зарегистрировать_список(QString::fromUtf8(с.список));
     Экран& тит = Титул();
     Модуль1::Фамилия.clear();
-    Э("Тит", "Text1").SetText(QStringLiteral("   "));  // blanks are a surname too
+    Э("Тит", "Text1").SetText(QStringLiteral(" Ли "));  // blanks around a name leave it a surname
     for (const auto& с : случаи) {
         тит.Show();
         звук->сыгранные.clear();
