@@ -22,6 +22,10 @@ int Создать_папки(const QString& путь);
 // The reason given when a missing folder could not be made, naming it.
 QString Папку_не_создать(const QString& папка, int код);
 
+// A path as a message quotes it: a long one keeps its start and its end, "…" between, so that
+// what the message says after it (the reason, the advice) still shows on the screen.
+QString Путь_в_сообщении(const QString& путь);
+
 // The cause of a failed file operation, in words a pupil or teacher understands.
 QString Причина_отказа(int код);
 

@@ -80,8 +80,21 @@ int Создать_папки(const QString& путь) {
     return 0;
 }
 
+QString Путь_в_сообщении(const QString& путь) {
+    // About one line of the result screen's note at 1024×768: the file's name and its folder's
+    // start both stay.
+    constexpr qsizetype начало = 24, конец = 36;
+    if (путь.size() <= начало + 1 + конец) return путь;
+    qsizetype до = начало, от = путь.size() - конец;
+    // A character beyond the first plane is two code units: never cut between them.
+    if (путь[до - 1].isHighSurrogate()) --до;
+    if (путь[от].isLowSurrogate()) ++от;
+    return путь.left(до) + QChar(0x2026) + путь.mid(от);
+}
+
 QString Папку_не_создать(const QString& папка, int код) {
-    return QStringLiteral("не удалось создать папку «%1»: %2").arg(QDir::toNativeSeparators(папка), Причина_отказа(код));
+    return QStringLiteral("не удалось создать папку «%1»: %2")
+        .arg(Путь_в_сообщении(QDir::toNativeSeparators(папка)), Причина_отказа(код));
 }
 
 int Записать_целиком(int файл, const char* данные, qsizetype размер, const Запись_в_файл& записать) {
@@ -173,7 +186,7 @@ private:
     }
 
     QString Отказ(const QString& причина) const {
-        return QStringLiteral("Не удалось записать результаты в файл «%1»: %2.").arg(имя_, причина);
+        return QStringLiteral("Не удалось записать результаты в файл «%1»: %2.").arg(Путь_в_сообщении(имя_), причина);
     }
 
     QString путь_;

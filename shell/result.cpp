@@ -272,6 +272,24 @@ private:
         }
         Э("Меню").SetVisible(false);
         Э("Выход").SetVisible(false);
+        if (!отказ.isEmpty()) Уместить_отказ();
+    }
+
+    // The note on the log stays inside the window: where it would run below it (a small display, a
+    // long reason), the mark line, the printing question and its buttons go up with it as far as
+    // the list of right answers above them leaves room; where even that is not enough, the pupil is
+    // told in a message box as well.
+    void Уместить_отказ() {
+        Элемент& отказ = Э("Отказ_журнала");
+        const double поле = 4 * Твипов_в_пикселе;
+        const double нехватка = отказ.Top() + отказ.Height() + поле - Height();
+        if (нехватка <= 0) return;
+        const Элемент& список = Э("Label9");
+        const double запас = Э("Оц_рез").Top() - (список.Top() + список.Height()) - поле;
+        const double подъём = std::min(нехватка, std::max(0.0, запас));
+        for (const char* имя : {"Оц_рез", "Label10", "Command1", "Command2", "Command3", "Command4", "Отказ_журнала"})
+            Э(QString::fromUtf8(имя)).SetTop(Э(QString::fromUtf8(имя)).Top() - подъём);
+        if (нехватка > подъём) Приложение::Текущее().Сообщить(отказ.Caption());
     }
 
     void Да() {

@@ -1,6 +1,8 @@
 // The way out of the program: the result log line, the printing question and the printed page.
 #include "shell_fixture.h"
 
+#include "platform/file_write.h"
+
 #include <QFontMetricsF>
 
 using namespace формы;
@@ -261,4 +263,49 @@ TEST_F(Оболочка, ОтказЖурналаПоказанИПечатьО�
     EXPECT_EQ(принтер->страниц, 1);
     EXPECT_EQ(принтер->напечатано[1], QStringLiteral("05.03.2009 9:07:03Волков, вопросов 5 , правильных ответов 3 "));
     EXPECT_EQ(завершений, 1);
+}
+
+// The real log on a path too long for the system (set with ORTIVEL_LOG): the note quotes the path
+// shortened, so its reason and advice show; on every display the note lies inside the window and
+// clear of the printing question, or, where it cannot, comes in a message box as well.
+TEST_F(Оболочка, ОтказЖурналаСДлиннымПутёмВиденНаКаждомЭкране) {
+    const QString путь = QStringLiteral("/tmp/") + QString(5000, u'п') + QStringLiteral("/Ортивел.doc");
+    const QString показ = Путь_в_сообщении(путь);
+    EXPECT_LE(показ.size(), 61);
+    EXPECT_TRUE(показ.startsWith(QStringLiteral("/tmp/ппп")));
+    EXPECT_TRUE(показ.endsWith(QStringLiteral("ппп/Ортивел.doc")));
+    EXPECT_TRUE(показ.contains(QChar(0x2026)));
+    EXPECT_EQ(Путь_в_сообщении(QStringLiteral("/home/ученик/Ортивел.doc")), QStringLiteral("/home/ученик/Ортивел.doc"));
+    // A character of two code units at the cut stays whole.
+    const QString далёкий = QString(23, u'a') + QStringLiteral("😀") + QString(60, u'b');
+    EXPECT_TRUE(Путь_в_сообщении(далёкий).startsWith(QString(23, u'a') + QChar(0x2026)));
+
+    const struct {
+        int ширина, высота;
+        bool в_окне;   // the note must fit inside the window; on the smaller ones, or be told in a box
+    } дисплеи[] = {{1920, 1080, true}, {1024, 768, true}, {800, 600, false}, {640, 480, false}};
+    for (const auto& д : дисплеи) {
+        SCOPED_TRACE(std::to_string(д.ширина) + "x" + std::to_string(д.высота));
+        Приложение::Текущее().Сбросить();
+        shell::Зарегистрировать();
+        Приложение::Текущее().Задать_дисплей(д.ширина, д.высота);
+        Службы().журнал = Создать_журнал_в_файле(путь);
+        сообщения.clear();
+        Результаты(QStringLiteral("Волков"), 5, 3, QStringLiteral(" Ло1,  Ло2,  Ло3"), QStringLiteral("Ло4/1, Ло5/3"));
+        Э("Рез", "Выход").Click();
+        const Элемент& отказ = Э("Рез", "Отказ_журнала");
+        ASSERT_TRUE(отказ.Visible());
+        // The folder that could not be made is named shortened too.
+        EXPECT_TRUE(отказ.Caption().startsWith(QStringLiteral("Не удалось записать результаты в файл «%1»: не удалось "
+                                                              "создать папку «/tmp/ппп").arg(показ)));
+        EXPECT_TRUE(отказ.Caption().endsWith(QStringLiteral("ппп»: слишком длинное имя файла.\r\n"
+                                                            "Покажите это сообщение учителю и напечатайте свои результаты.")));
+        EXPECT_LT(отказ.Caption().size(), 300);
+        const Элемент& да = Э("Рез", "Command1");
+        EXPECT_GT(отказ.Top(), да.Top() + да.Height());
+        EXPECT_GT(Э("Рез", "Оц_рез").Top(), Э("Рез", "Label9").Top() + Э("Рез", "Label9").Height());
+        const bool в_окне = отказ.Top() + отказ.Height() <= Экр("Рез").Height();
+        if (д.в_окне) EXPECT_TRUE(в_окне);
+        EXPECT_EQ(сообщения, в_окне ? QStringList{} : QStringList{отказ.Caption()});
+    }
 }
