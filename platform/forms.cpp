@@ -738,7 +738,8 @@ void Приложение::На_передний(Экран& экран) {
     if (Передний() == &экран) return;
     // Only the front screen (and a screen loaded ahead, until it has been in front) keeps its
     // lines shaped and its cheaper pictures drawn: the memory of the others stays as it was.
-    if (Экран* прежний = Передний()) {
+    Экран* прежний = Передний();
+    if (прежний) {
         прежний->держать_после_кадра_ = false;
         for (const auto& э : прежний->элементы_) э->Держать_для_перерисовки(false);
     }
@@ -748,6 +749,7 @@ void Приложение::На_передний(Экран& экран) {
     экран.Виджет()->raise();
     if (поверх_) поверх_->raise();
     экран.Синхронизировать_фокус();
+    if (прежний && прежний->Deactivate) прежний->Deactivate();
     if (экран.Activate) экран.Activate();
 }
 

@@ -462,6 +462,8 @@ public:
 
     std::function<void()> Load;
     std::function<void()> Activate;
+    // Another screen has come to the front over this one (it runs before that one's Activate).
+    std::function<void()> Deactivate;
     std::function<void()> MouseMove;
     std::function<void(int& код, int shift)> KeyDown;  // while the screen itself holds the focus
 

@@ -98,9 +98,19 @@ public:
     // Further wrong attempts a screen counts by itself (Д8's Ctrl/Alt exit).
     void Добавить_неверную() { Неверно(); }
 
+    // The showing has been counted in Кол_вопросов (at its set-up, or at a choice task's right
+    // answer): it waits to be booked in the lists, once.
+    void Засчитан() { не_учтён_ = true; }
+    bool Не_учтён() const { return не_учтён_; }
+
     // The leaving steps: B1 (right part, `с_верными`), B2 (wrong part), then the counts reset as the
-    // button does (`Неверных_попыток` always; `Верных_сразу` with the right part).
+    // button does (`Неверных_попыток` always; `Верных_сразу` with the right part). The showing is
+    // booked.
     void Уход(const QString& имя, bool с_верными, const QString& перед_неверной = {});
+    // Выход_без_ответа: the showing given up as it stands, its entry with the count so far, which the
+    // next showing goes on from. The showings right at once that wait for a leaving button are
+    // booked first: the run may end from here.
+    void Сдаться(const QString& имя);
 
     // The scenario runner and tests read a task's state by these names: Вариант, Прежний_вариант,
     // Место_ответа, Прежнее_место, Неверных_попыток, Верных_сразу, Ожидаемый_ответ.
@@ -109,6 +119,7 @@ public:
 private:
     int16_t неверных_ = 0;
     int16_t верных_сразу_ = 0;
+    bool не_учтён_ = false;
     Жребий жребий_;
     QString ожидаемый_;
 };
@@ -309,6 +320,11 @@ protected:
     void Вопросы();
     void Повтор();
     void Результат();
+    // Another screen has come to the front over the task (Дем09 clicked beside a task that keeps
+    // its own size): a showing counted and not booked yet is booked as the task's own leaving would
+    // book it — once answered as Вопросы books it, with its reset; before that as Ctrl or Alt gives
+    // it up. A showing is booked once: the leaving buttons of the same showing book nothing more.
+    void Оставлен();
 
 private:
     const Задание& з_;

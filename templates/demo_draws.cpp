@@ -1,6 +1,7 @@
 // The demo tasks' plain parts: the draws, the number readings, the bookkeeping and a task's state.
 #include "shell/state.h"
 #include "templates/demo.h"
+#include "templates/templates.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -202,6 +203,14 @@ void Ход_задания::Уход(const QString& имя, bool с_верным
     Учесть_демо_неверные(имя, неверных_, перед_неверной);
     неверных_ = 0;
     if (с_верными) верных_сразу_ = 0;
+    не_учтён_ = false;
+}
+
+void Ход_задания::Сдаться(const QString& имя) {
+    Учесть_демо_верные(имя, верных_сразу_);
+    верных_сразу_ = 0;
+    Выход_без_ответа(имя, неверных_);
+    не_учтён_ = false;
 }
 
 QString Ход_задания::Прочитать(const QString& имя) const {

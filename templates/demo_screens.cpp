@@ -152,7 +152,18 @@ void Экран_задания::Построить(const std::vector<Описа�
     (*this)(кВопросы).Click = [this] { Вопросы(); };
     (*this)(кПовтор).Click = [this] { Повтор(); };
     (*this)(кРезультат).Click = [this] { Результат(); };
+    Deactivate = [this] { Оставлен(); };
     if (з_.при_создании) з_.при_создании(*this);
+}
+
+void Экран_задания::Оставлен() {
+    if (!ход_.Не_учтён()) return;
+    if (Э(кВопросы).Visible()) {
+        ход_.Уход(з_.имя, true);
+        сброс();
+    } else {
+        ход_.Сдаться(з_.имя);
+    }
 }
 
 void Экран_задания::Раскрасить() {
@@ -175,7 +186,7 @@ void Экран_задания::Разместить() {
 void Экран_задания::Настроить_с_полем() {
     Раскрасить();
     Модуль1::Прибавить(Модуль1::Кол_вопросов);
-    // A disabled box (the task came to the front again after its right answer) takes no focus.
+    ход_.Засчитан();
     Э(кОтвет).SetFocus();
     Звук(QStringLiteral("click2"));
     Разместить();
@@ -281,7 +292,7 @@ public:
         ответ.KeyDown = [this, &ответ](int& код, int) {
             if (код != 17 && код != 18) return;
             // Выход_без_ответа: the task given up as it stands.
-            Выход_без_ответа(данные.имя, Ход().Неверных());
+            Ход().Сдаться(данные.имя);
             ответ.SetText({});
             итоги::Показать_результат();
             код = 0;
@@ -409,7 +420,7 @@ public:
         ответ.KeyDown = [this, &ответ](int& код, int) {
             if (код != 17 && код != 18) return;
             if (данные.выход_добавляет) Ход().Добавить_неверную();
-            Выход_без_ответа(данные.имя, Ход().Неверных());
+            Ход().Сдаться(данные.имя);
             ответ.SetText({});
             итоги::Показать_результат();
             код = 0;
@@ -451,16 +462,7 @@ private:
         // given up with Ctrl or Alt left its statement and red options behind.
         for (int i = 0; i < данные.условия.size(); ++i) Э(данные.условия[i]).SetVisible(i + 1 == Ход().Вариант());
         Ход().Задать_ожидаемый(QString::number(Верный()));
-        // A screen that keeps its own size can come to the front again after its right answer (its
-        // button on the list pressed beside it): the answer stays given until a leaving button,
-        // shown on the new data, so the one option in view and the digit in the box are its right ones.
-        if (Э(кОтвет).Enabled()) Очистить_ответы();
-        else Показать_верный();
-    }
-
-    void Показать_верный() {
-        for (int i = 0; i < данные.ответы.size(); ++i) Э(данные.ответы[i]).SetVisible(i + 1 == Верный());
-        Э(кОтвет).SetText(Ход().Ожидаемый());
+        Очистить_ответы();
     }
 
     void Клавиша(int& код) {
@@ -631,6 +633,7 @@ private:
         else Сообщить(тексты::Верно_с_попытки(Ход().Неверных(), Буква_о));
         Ход().Верно();
         Прибавить(Кол_вопросов);
+        Ход().Засчитан();
         if (данные.после_верного) данные.после_верного(*this, кнопка);
     }
 };

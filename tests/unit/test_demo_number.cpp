@@ -244,8 +244,8 @@ TEST(Задания_номера, Д10_каждый_вариант) {
 }
 
 // Д6 keeps its own window: on a wide display its statement stays inside it, and the task answered
-// right and brought to the front again from the list beside it keeps its answer given, shown on
-// the new data, with its leaving buttons as the way out.
+// right, left for the list beside it and opened again, has its showing booked as Вопросы books it
+// and starts a clean showing on the new data.
 TEST(Задания_номера, Д6_в_своём_окне) {
     for (const auto& [ширина, высота] : {std::pair{1024, 768}, {1920, 1080}, {1280, 1024}}) {
         Экран_задания& з = проба::Задание("Д6", 1, 3, ширина, высота);
@@ -256,13 +256,12 @@ TEST(Задания_номера, Д6_в_своём_окне) {
         проба::Случай().очередь.push_back(проба::Доля_для(2, 4));
         проба::Случай().очередь.push_back(проба::Доля_для(1, 4));
         формы::Screens(шаблоны::кДем09)("Д_6").Нажать();
+        EXPECT_EQ(Модуль1::Список_верных, " Д6");
         EXPECT_EQ(з.Ход().Вариант(), 2);
-        EXPECT_FALSE(з.Э("Ответ").Enabled());
-        EXPECT_EQ(з.Э("Ответ").Text(), "1");
-        EXPECT_TRUE(з.Э("от1").Visible());
-        EXPECT_EQ(Что_говорит(з.Э("от1").Caption()), Что_меняет(з.Э("зад2").Caption(), 5, 3));
-        for (int k = 2; k <= 4; ++k) EXPECT_FALSE(з.Э(QString("от%1").arg(k)).Visible());
-        for (const char* уход : {"Вопросы", "Повтор", "Результат"}) EXPECT_TRUE(з.Э(уход).Visible());
+        EXPECT_TRUE(з.Э("Ответ").Enabled());
+        EXPECT_EQ(з.Э("Ответ").Text(), "");
+        for (int k = 1; k <= 4; ++k) EXPECT_TRUE(з.Э(QString("от%1").arg(k)).Visible());
+        for (const char* уход : {"Вопросы", "Повтор", "Результат"}) EXPECT_FALSE(з.Э(уход).Visible());
     }
 }
 

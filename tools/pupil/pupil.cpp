@@ -440,6 +440,7 @@ public:
         прежнее_ = Состояние::Сейчас();
         строк_в_начале_ = Прочитать(прогон.Путь_журнала()).строк;
         отказов_ = 0;
+        записей_ = прогон.Записей_журнала();
     }
 
     std::optional<Провал> После(const Прогон& прогон) {
@@ -479,11 +480,34 @@ public:
         }
         if (прогон.Завершён() && прогон.Записей_журнала() == 0)
             return провал("the program ended without \"Выход\"", QString());
+        // The line the teacher gets ("Выход" was just pressed) names every showing it counts.
+        if (прогон.Записей_журнала() > записей_) {
+            записей_ = прогон.Записей_журнала();
+            if (auto п = Не_названы(с)) return п;
+        }
         прежнее_ = с;
         return std::nullopt;
     }
 
 private:
+    // Each counted showing is in the lists: the right ones (a demo task's " 2Д5" names two showings)
+    // are as many as Кол_верных, and the two lists together name at least Кол_вопросов showings (a
+    // question given up before the moment it counts itself is listed but not counted).
+    static std::optional<Провал> Не_названы(const Состояние& с) {
+        static const QRegularExpression верный(QStringLiteral("(?<![\\p{L}\\d/])(\\d*)(Д|Ло|Ки|Ит|Ап)\\d+"));
+        static const QRegularExpression неверный(QStringLiteral("(Д|Ло|Ки|Ит|Ап)\\d+/\\d+"));
+        int верных = 0, неверных = 0;
+        for (auto it = верный.globalMatch(с.верные); it.hasNext();) {
+            const QString сколько = it.next().captured(1);
+            верных += сколько.isEmpty() ? 1 : сколько.toInt();
+        }
+        for (auto it = неверный.globalMatch(с.неверные); it.hasNext(); it.next()) ++неверных;
+        if (верных == с.верных && верных + неверных >= с.вопросов) return std::nullopt;
+        return Провал{QStringLiteral("the log line does not name every showing it counts"),
+                      QStringLiteral("%1 questions, %2 right; right: \"%3\", wrong: \"%4\"")
+                          .arg(с.вопросов).arg(с.верных).arg(с.верные, с.неверные)};
+    }
+
     static std::optional<Провал> Дважды(const Состояние& с) {
         static const QRegularExpression вопрос(QStringLiteral("(?<![\\p{L}\\d])(Ло|Ки|Ит|Ап)\\d+"));
         std::map<QString, int> сколько;
@@ -499,6 +523,7 @@ private:
     Состояние прежнее_;
     int строк_в_начале_ = 0;
     int отказов_ = 0;
+    int записей_ = 0;
 };
 
 // ---- Replaying an action list, for shrinking ----
