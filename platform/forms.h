@@ -26,6 +26,9 @@ namespace формы {
 
 constexpr double Твипов_в_пикселе = 15.0;
 
+// Key codes of KeyDown that the screens test (Windows' virtual-key codes): Ctrl, and Alt or AltGr.
+constexpr int Клавиша_Ctrl = 17, Клавиша_Alt = 18;
+
 // ---- Colours ----
 constexpr uint32_t Цвет_окна = 0x80000005;          // window background
 constexpr uint32_t Цвет_рамки_окна = 0x80000006;    // window frame
@@ -301,7 +304,8 @@ public:
     void Нажать();
 
     // Events. KeyPress gets a writable Windows-1251 character code (0 drops the key);
-    // KeyDown a writable key code (0 swallows the key) and the shift state (1 Shift, 2 Ctrl, 4 Alt).
+    // KeyDown a writable key code (0 swallows the key: Клавиша_Ctrl, …) and the shift state
+    // (1 Shift, 2 Ctrl, 4 Alt).
     Обработчик<> Click;
     Обработчик<> Change;
     Обработчик<int& /*код*/> KeyPress;

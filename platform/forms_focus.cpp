@@ -24,8 +24,8 @@ int Код_клавиши(const QKeyEvent* e) {
     case Qt::Key_Tab: case Qt::Key_Backtab: return 9;
     case Qt::Key_Return: case Qt::Key_Enter: return 13;
     case Qt::Key_Shift: return 16;
-    case Qt::Key_Control: return 17;
-    case Qt::Key_Alt: case Qt::Key_AltGr: return 18;
+    case Qt::Key_Control: return Клавиша_Ctrl;
+    case Qt::Key_Alt: case Qt::Key_AltGr: return Клавиша_Alt;
     case Qt::Key_Escape: return 27;
     case Qt::Key_Space: return 32;
     case Qt::Key_PageUp: return 33;

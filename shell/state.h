@@ -16,10 +16,13 @@ extern QString Список_верных;
 extern QString Список_неверных;
 extern QString Буква_о;            // "o" (Latin) or empty, for the right-answer message
 extern int16_t Открыто_Ло, Открыто_Ки1, Открыто_Ки2, Открыто_Ит, Открыто_Ап;
-extern std::array<int16_t, 47> Был_Ло;
-extern std::array<int16_t, 43> Был_Ки;
-extern std::array<int16_t, 15> Был_Ит;
-extern std::array<int16_t, 17> Был_Ап;
+// The questions of each subject: Ло1–Ло46 in both logic lists, Ки1–Ки42 in both coding lists,
+// Ит1–Ит14, Ап1–Ап16. The opened-arrays are indexed by question number (element 0 unused).
+inline constexpr int Вопросов_Ло = 46, Вопросов_Ки = 42, Вопросов_Ит = 14, Вопросов_Ап = 16;
+extern std::array<int16_t, Вопросов_Ло + 1> Был_Ло;
+extern std::array<int16_t, Вопросов_Ки + 1> Был_Ки;
+extern std::array<int16_t, Вопросов_Ит + 1> Был_Ит;
+extern std::array<int16_t, Вопросов_Ап + 1> Был_Ап;
 extern int16_t Символ;             // the key code that Перевод_символа maps
 
 // Counts are 16-bit; they stop at the largest value instead of wrapping to negative numbers.

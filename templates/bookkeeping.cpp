@@ -5,6 +5,8 @@
 #include "shell/state.h"
 #include "templates/templates.h"
 
+#include <stdexcept>
+
 namespace шаблоны {
 
 namespace тексты {
@@ -89,11 +91,28 @@ const QStringList Ввод_ОК_последним = {"Ответ", "Далее"
 }
 
 // ---- Sections ----
+int Раздел::Порог() const {
+    int вопросов = 0;
+    for (const Номера_списка& с : списки) вопросов += с.последний - с.первый + 1;
+    return вопросов;
+}
+
 QString Раздел::Список(int номер) const {
-    QString список;
-    for (const auto& [первый, имя] : списки)
-        if (номер >= первый) список = имя;
-    return список;
+    for (const Номера_списка& с : списки)
+        if (номер >= с.первый && номер <= с.последний) return с.имя;
+    return {};
+}
+
+const Номера_списка& Раздел::Номера(const QString& список) const {
+    for (const Номера_списка& с : списки)
+        if (с.имя == список) return с;
+    throw std::logic_error(("no list " + список + " in section " + префикс).toStdString());
+}
+
+int16_t& Раздел::Был(int номер) const {
+    if (номер < 0 || size_t(номер) >= был.size())
+        throw std::out_of_range(("question " + префикс + QString::number(номер) + " beyond its opened-array").toStdString());
+    return был[size_t(номер)];
 }
 
 namespace {

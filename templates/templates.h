@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <variant>
 #include <vector>
 
@@ -51,6 +52,8 @@ QString Запись_без_отступа(const QString& имя, const QString&
 void Погасить_метку(const QString& список, const QString& метка);
 // Giving a typed question up (Ctrl or Alt): booked wrong in Запись_без_отступа with its count.
 void Выход_без_ответа(const QString& имя, int неверных);
+// The keys that give a question up, as KeyDown reports them.
+inline bool Клавиша_выхода(int код) { return код == формы::Клавиша_Ctrl || код == формы::Клавиша_Alt; }
 
 // Сравнение_текста: exact, code unit for code unit, against each accepted text.
 bool Сравнение_текста(const QString& ответ, const QStringList& принятые);
@@ -196,18 +199,32 @@ struct Вопрос_ввода : Вопрос {
 };
 
 // ---------------------------------------------------------------------------------------------
-// A section: its counter, opened-array, threshold and lists, and what its questions share.
+// A list screen of a section and the numbers of the questions it shows (label N shows question N).
+struct Номера_списка {
+    int первый = 1, последний = 1;
+    QString имя;                                    // "ЛО"
+};
+
+// A section: its counter, opened-array and lists, and what its questions share.
 struct Раздел {
     QString префикс;                                // question N is the screen префикс + N
-    std::vector<std::pair<int, QString>> списки = {};  // the first question number of each list, and the list
+    std::vector<Номера_списка> списки = {};         // its lists, in the order of their questions
     int16_t* счётчик = nullptr;                     // Открыто_Ло, ...
-    int16_t* был = nullptr;                         // the opened-array, indexed by question number
-    int порог = 0;                                  // Порог_раздела
+    std::span<int16_t> был = {};                    // the opened-array, indexed by question number
     bool скрыть_случайный_в_конце = false;          // "Далее" at the threshold hides the list's Command1
     // The section's defaults by kind (в.вид) and number (в.номер).
     std::function<void(Вопрос&)> умолчания = {};
 
+    // Порог_раздела: the section is used up once each of its questions is opened, as many as its
+    // lists hold.
+    int Порог() const;
+    // The list that shows question `номер`, and the numbers a list shows (a list of another section
+    // is a program error).
     QString Список(int номер) const;
+    const Номера_списка& Номера(const QString& список) const;
+    // The element of the opened-array for question `номер`; one outside the array is a program error
+    // (std::out_of_range), never a write past it.
+    int16_t& Был(int номер) const;
     Вопрос_выбора Выбор(int номер) const;
     Вопрос_ввода Ввод(int номер) const;
 };
@@ -253,10 +270,10 @@ private:
 std::unique_ptr<Экран> Экран_выбора(const Вопрос_выбора& вопрос);
 std::unique_ptr<Экран> Экран_ввода(const Вопрос_ввода& вопрос);
 
-// The data of a question, as its screen file gives it; a section registers its questions by
-// number from the first one on.
+// The data of a question, as its screen file gives it; a section registers the questions of each
+// list by number from the list's first one on (more than the list shows is a program error).
 using Данные_вопроса = std::variant<Вопрос_выбора (*)(), Вопрос_ввода (*)()>;
-void Зарегистрировать_вопросы(const Раздел& раздел, int первый, const std::vector<Данные_вопроса>& вопросы);
+void Зарегистрировать_вопросы(const Раздел& раздел, const QString& список, const std::vector<Данные_вопроса>& вопросы);
 
 // ---------------------------------------------------------------------------------------------
 // Экран_раздела: the list of a section.
@@ -264,8 +281,7 @@ struct Список_раздела {
     QString имя;                 // "ЛО"
     QString caption = QStringLiteral("Form1");
     uint32_t фон = 0xC0FFFF;
-    const Раздел* раздел = nullptr;
-    int первый = 1, последний = 1;   // the question numbers of this list; label N shows question N
+    const Раздел* раздел = nullptr;  // it names the questions of this list: раздел->Номера(имя)
     QString звук_активации;      // a cue at every Activate after the threshold test, or empty
     QString звук_результата;     // a cue of its own when "Результат" is pressed, or empty
     double ширина_случайных = 4080, высота_кнопок = 465, ширина_результата = 1560;

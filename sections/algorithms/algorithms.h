@@ -9,7 +9,7 @@
 
 namespace алгоритмы {
 
-const шаблоны::Раздел& Алгоритмизация();   // Открыто_Ап, Был_Ап, 16; list АП
+const шаблоны::Раздел& Алгоритмизация();   // Открыто_Ап, Был_Ап; list АП
 
 // A text whose parts each begin a line of a fixed-width label: every part followed by its run of
 // blanks, which the label's line breaking swallows at the line's end.

@@ -6,8 +6,8 @@
 
 namespace кодирование {
 
-const шаблоны::Раздел& Кодирование1();   // Открыто_Ки1, Был_Ки, 24; list КИ_1
-const шаблоны::Раздел& Кодирование2();   // Открыто_Ки2, Был_Ки, 18; list КИ_2
+const шаблоны::Раздел& Кодирование1();   // Открыто_Ки1, Был_Ки; list КИ_1
+const шаблоны::Раздел& Кодирование2();   // Открыто_Ки2, Был_Ки; list КИ_2
 
 // The explanation panels of both sections: blue Arial text on pale yellow, curved corners, a red outline.
 inline const шаблоны::Оформление_карточки Панель{

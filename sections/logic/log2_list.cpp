@@ -1,5 +1,5 @@
 // ЛОГ2: the list of the second logic section, questions Ло20–Ло46. It shares the counter and the
-// opened-array with ЛО, so both lists end together once all 46 logic questions are opened.
+// opened-array with ЛО, so both lists end together once every logic question is opened.
 #include "sections/logic/logic.h"
 
 namespace логика {
@@ -10,8 +10,6 @@ using namespace шаблоны;
     Список_раздела с;
     с.имя = "ЛОГ2";
     с.раздел = &Логика();
-    с.первый = 20;
-    с.последний = 46;
     с.элементы = {
         формы::Надпись("Label50", "Вопросы по теме \"Логические основы компьютера 2\"")
             .Место(3060, 150).Шрифт_("Arial", 12).Цвет(формы::Цвет_текста_окна).По_центру().Авторазмер(),

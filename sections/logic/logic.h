@@ -7,7 +7,7 @@
 
 namespace логика {
 
-// Открыто_Ло, Был_Ло, 46; the defaults of its questions.
+// Открыто_Ло, Был_Ло; lists ЛО and ЛОГ2; the defaults of its questions.
 const шаблоны::Раздел& Логика();
 
 // Cards of these sections: statements on a plain card, explanations outlined in red.

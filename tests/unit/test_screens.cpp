@@ -1,6 +1,10 @@
 // Every screen of the program builds and lays itself out, at a small and a large display, and
 // every question screen is a consistent instance of its template.
 #include "screen_probe.h"
+#include "sections/algorithms/algorithms.h"
+#include "sections/coding/coding.h"
+#include "sections/infotech/infotech.h"
+#include "sections/logic/logic.h"
 #include "sections/sections.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +17,8 @@
 namespace {
 
 using шаблоны::Экран_вопроса;
+
+шаблоны::Вопрос_выбора Пустой_вопрос() { return {}; }
 
 int Место(const формы::Экран& экран, const QString& имя) {
     const auto& все = экран.Элементы();
@@ -35,6 +41,39 @@ TEST(Экраны, Каждый_экран_строится_и_расклады�
             }
         }
     }
+}
+
+// A section is used up once every question its lists show is opened: its threshold is as many as
+// they hold, each of them is a screen of the program, and each has its element of the opened-array.
+TEST(Экраны, Раздел_кончается_на_вопросах_своих_списков) {
+    проба::Свежая_программа();
+    const struct {
+        const шаблоны::Раздел& раздел;
+        int порог;
+    } разделы[] = {{логика::Логика(), 46},
+                   {кодирование::Кодирование1(), 24},
+                   {кодирование::Кодирование2(), 18},
+                   {инфотех::Информационные_технологии(), 14},
+                   {алгоритмы::Алгоритмизация(), 16}};
+    for (const auto& [р, порог] : разделы) {
+        SCOPED_TRACE(qPrintable(р.префикс));
+        EXPECT_EQ(р.Порог(), порог);
+        int вопросов = 0;
+        for (const шаблоны::Номера_списка& с : р.списки) {
+            EXPECT_TRUE(формы::Приложение::Текущее().Известен(с.имя));
+            for (int n = с.первый; n <= с.последний; ++n, ++вопросов) {
+                EXPECT_TRUE(формы::Приложение::Текущее().Известен(р.префикс + QString::number(n))) << n;
+                EXPECT_EQ(р.Список(n), с.имя);
+                EXPECT_NO_THROW(р.Был(n));
+            }
+        }
+        EXPECT_EQ(вопросов, порог);
+        EXPECT_THROW(р.Был(int(р.был.size())), std::out_of_range);
+    }
+    // More questions than a list shows are refused when they are registered.
+    EXPECT_THROW(шаблоны::Зарегистрировать_вопросы(алгоритмы::Алгоритмизация(), "АП",
+                                                    std::vector<шаблоны::Данные_вопроса>(17, Пустой_вопрос)),
+                 std::logic_error);
 }
 
 TEST(Экраны, Шрифты_экранов_готовятся_заранее) {
