@@ -5,6 +5,7 @@
 
 #include "tests/unit/demo_probe.h"
 #include "templates/sign_strip.h"
+#include "tests/unit/logic_statement.h"
 
 #include <QRegularExpression>
 #include <functional>
@@ -15,95 +16,27 @@ using namespace шаблоны;
 
 namespace {
 
-// Cyrillic letters that look like Latin ones read as the Latin ones: the pupil cannot tell them apart.
-QString Латиницей(QString т) {
-    static const std::map<QChar, QChar> пары = {{u'А', u'A'}, {u'В', u'B'}, {u'С', u'C'}, {u'Е', u'E'}, {u'Н', u'H'},
-                                                {u'К', u'K'}, {u'М', u'M'}, {u'О', u'O'}, {u'Р', u'P'}, {u'Т', u'T'},
-                                                {u'Х', u'X'}};
-    for (QChar& c : т)
-        if (auto п = пары.find(c); п != пары.end()) c = п->second;
-    return т;
-}
+using проба::Латиницей;
 
 // ---------------------------------------------------------------------------------------------
-// Task 7: a statement about X with ¬, /\, \/, => and comparisons X>n, X<n. A text that does not
-// parse whole (unbalanced parentheses included) gives no function.
-class Высказывание {
-public:
-    using Функция = std::function<bool(int)>;
-    static std::optional<Функция> Разобрать(const QString& текст) {
-        Высказывание в(текст);
-        auto ф = в.Импликация();
-        в.Пропустить();
-        if (!ф || в.i_ != в.т_.size()) return std::nullopt;
-        return ф;
-    }
+// Task 7: a statement about X with ¬, /\, \/, => and the comparisons X>n, X<n as its atoms.
+using проба::Высказывание;
 
-private:
-    explicit Высказывание(const QString& т) : т_(т) {}
-    void Пропустить() {
-        while (i_ < т_.size() && т_[i_] == u' ') ++i_;
-    }
-    bool Взять(const QString& знак) {
-        Пропустить();
-        if (!т_.mid(i_).startsWith(знак)) return false;
-        i_ += знак.size();
-        return true;
-    }
-    std::optional<Функция> Импликация() {
-        auto а = Или();
-        if (!а || !Взять("=>")) return а;
-        auto б = Импликация();
-        if (!б) return std::nullopt;
-        return [а = *а, б = *б](int x) { return !а(x) || б(x); };
-    }
-    std::optional<Функция> Или() {
-        auto а = И();
-        while (а && Взять("\\/")) {
-            auto б = И();
-            if (!б) return std::nullopt;
-            а = [а = *а, б = *б](int x) { return а(x) || б(x); };
-        }
-        return а;
-    }
-    std::optional<Функция> И() {
-        auto а = Одно();
-        while (а && Взять("/\\")) {
-            auto б = Одно();
-            if (!б) return std::nullopt;
-            а = [а = *а, б = *б](int x) { return а(x) && б(x); };
-        }
-        return а;
-    }
-    std::optional<Функция> Одно() {
-        if (Взять("¬")) {
-            auto а = Одно();
-            if (!а) return std::nullopt;
-            return [а = *а](int x) { return !а(x); };
-        }
-        if (Взять("(")) {
-            auto а = Импликация();
-            if (!а || !Взять(")")) return std::nullopt;
-            return а;
-        }
+std::optional<Высказывание::Функция> Разобрать_7(const QString& текст) {
+    return Высказывание::Разобрать(текст, [](const QString& т) -> std::optional<std::pair<qsizetype, Высказывание::Функция>> {
         static const QRegularExpression сравнение(QStringLiteral("^X([<>])(\\d+)"));
-        Пропустить();
-        const auto м = сравнение.match(т_.mid(i_));
+        const auto м = сравнение.match(т);
         if (!м.hasMatch()) return std::nullopt;
-        i_ += м.capturedLength();
         const int n = м.captured(2).toInt();
-        if (м.captured(1) == ">") return [n](int x) { return x > n; };
-        return [n](int x) { return x < n; };
-    }
-
-    QString т_;
-    qsizetype i_ = 0;
-};
+        const bool больше = м.captured(1) == ">";
+        return std::pair{м.capturedLength(), Высказывание::Функция([n, больше](int x) { return больше ? x > n : x < n; })};
+    });
+}
 
 bool Верно_7(const Экран_задания& э, const QString& ответ) {
     // The "¬" strip is seen when its sign falls inside the statement frame.
     const bool не = э.Э("Image2").Left() + Знак_от >= 0;
-    const auto ф = Высказывание::Разобрать((не ? "¬" : "") + э.Э("зад2").Caption());
+    const auto ф = Разобрать_7((не ? "¬" : "") + э.Э("зад2").Caption());
     EXPECT_TRUE(ф) << "variant " << э.Ход().Вариант() << ": " << qPrintable(э.Э("зад2").Caption());
     bool целое = false;
     const int x = ответ.toInt(&целое);
@@ -223,14 +156,14 @@ INSTANTIATE_TEST_SUITE_P(Демо, Задачи_7_13,
 // The solvers themselves catch what the mended data had: a statement with a parenthesis left open,
 // and two options true at once.
 TEST(Задача_7, Решатель_отвергает_открытую_скобку) {
-    EXPECT_FALSE(Высказывание::Разобрать("((X>9) => (X>10)"));
-    EXPECT_FALSE(Высказывание::Разобрать("((X>6) /\\ ((X>2)  => (X>5))"));
-    const auto ф = Высказывание::Разобрать("((X>4) /\\ ((X<6)  => (X<4)))");
+    EXPECT_FALSE(Разобрать_7("((X>9) => (X>10)"));
+    EXPECT_FALSE(Разобрать_7("((X>6) /\\ ((X>2)  => (X>5))"));
+    const auto ф = Разобрать_7("((X>4) /\\ ((X<6)  => (X<4)))");
     ASSERT_TRUE(ф);
     EXPECT_TRUE((*ф)(6));
     EXPECT_TRUE((*ф)(7));   // the value the first place once offered beside the accepted 6
     EXPECT_FALSE((*ф)(5));
-    const auto семь = Высказывание::Разобрать("¬((X<4) => (X<3)) /\\ (X<7)");
+    const auto семь = Разобрать_7("¬((X<4) => (X<3)) /\\ (X<7)");
     ASSERT_TRUE(семь);
     EXPECT_TRUE((*семь)(3));
     EXPECT_FALSE((*семь)(5));
@@ -260,22 +193,10 @@ TEST(Задача_7, Знаки_пояснений_стоят_в_промежу�
         {"Label3", {"Image9", "Image12", "Image11", "Image10", "Image5", "Image1", "Image3", "Image4", "Image6",
                     "Image7", "Image8"}},
         {"Label1", {"Image16", "Image24", "Image22", "Image14", "Image17", "Image18", "Image15", "Image21", "Image19"}}};
-    for (const auto& [метка, полосы] : метки) {
-        const формы::Элемент& м = э.Э(метка);
-        const QStringList строки = м.Строки_надписи();
-        const double высота = формы::Высота_строки(м.Font());
+    for (const auto& [метка, полосы] : метки)
         for (const QString& полоса : полосы) {
-            const формы::Элемент& п = э.Э(полоса);
-            const double x = п.Left() + (Знак_от + Знак_до) / 2 - м.Left();
-            const int строка = int((п.Top() + Высота_полосы / 2 - м.Top()) / высота);
-            ASSERT_GE(строка, 0) << qPrintable(полоса);
-            ASSERT_LT(строка, строки.size()) << qPrintable(полоса);
-            const QString& т = строки[строка];
-            if (x < 0) continue;   // just before the line
-            int i = 0;
-            while (i < т.size() && формы::Ширина_текста(т.left(i + 1), м.Font(), true) < x) ++i;
-            ASSERT_LT(i, т.size()) << qPrintable(полоса);
-            EXPECT_EQ(т[i], u' ') << qPrintable(полоса) << " stands over \"" << qPrintable(т.mid(i, 6)) << "\"";
+            const проба::Место_на_надписи где = проба::Где_знак(э.Э(метка), э.Э(полоса));
+            ASSERT_GE(где.строка, 0) << qPrintable(полоса);
+            EXPECT_TRUE(где.в_промежутке) << qPrintable(полоса) << " stands over \"" << qPrintable(где.текст.mid(где.под, 6)) << "\"";
         }
-    }
 }

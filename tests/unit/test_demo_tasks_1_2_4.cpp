@@ -9,6 +9,8 @@
 
 namespace {
 
+using проба::Принят;
+using проба::Число;
 using шаблоны::Экран_задания;
 
 // Task `экран` shown from Дем09 in a fresh program, its generator giving `доли` first.
@@ -25,20 +27,6 @@ using шаблоны::Экран_задания;
 void Снова(Экран_задания& з, const std::vector<double>& доли = {}) {
     for (double д : доли) проба::Случай().очередь.push_back(д);
     формы::Screens(шаблоны::кДем09)(з.Данные_задания().кнопка).Нажать();
-}
-
-// Types `текст` and confirms it; whether the task took it as right.
-bool Принят(Экран_задания& з, const QString& текст) {
-    з("Ответ").SetText(текст);
-    з("ОК").Нажать();
-    return з("Какой_ответ").Caption().trimmed() == QStringLiteral("Ответ правильный! Продолжим?");
-}
-
-int Число(Экран_задания& з, const QString& имя) {
-    bool ok = false;
-    const int v = з(имя).Caption().trimmed().toInt(&ok);
-    EXPECT_TRUE(ok) << qPrintable(имя) << ": " << qPrintable(з(имя).Caption());
-    return v;
 }
 
 // ---- Д1: the bits a message lost when each character went from 16 bits to 8 ----
@@ -186,18 +174,6 @@ TEST(Демо_Д1_Д2, Застрявший_генератор_не_вешает
 
 // ---- Д4: an octal plus a hexadecimal number, and the one option of that value ----
 
-// A number with its base: digits read one by one, nothing else may stand in the caption.
-int Значение(const QString& цифры, int основание) {
-    int v = 0;
-    EXPECT_FALSE(цифры.trimmed().isEmpty());
-    for (QChar c : цифры.trimmed()) {
-        const int ц = c.isDigit() ? c.digitValue() : c.toUpper().unicode() - u'A' + 10;
-        EXPECT_TRUE(ц >= 0 && ц < основание) << qPrintable(цифры) << " in base " << основание;
-        v = v * основание + ц;
-    }
-    return v;
-}
-
 TEST(Демо_Д4, Каждый_вариант_решён_по_основаниям_экрана) {
     for (int в = 1; в <= 8; ++в) {
         SCOPED_TRACE(в);
@@ -205,8 +181,8 @@ TEST(Демо_Д4, Каждый_вариант_решён_по_основани�
         auto& з = проба::Задание("Д4", в == 4 ? 2 : в);
         if (в == 4) Снова(з, {проба::Доля_для(4, 8)});
         ASSERT_EQ(з.Ход().Вариант(), в);
-        const int сумма = Значение(з("зад2").Caption(), Число(з, "Label28")) +
-                          Значение(з("зад3").Caption(), Число(з, "Label26"));
+        const int сумма = проба::В_системе(з("зад2").Caption(), Число(з, "Label28")) +
+                          проба::В_системе(з("зад3").Caption(), Число(з, "Label26"));
         // The addends with their bases stand in the gaps after "чисел" and "и", right of the middle
         // of the centred sentence, one after the other.
         EXPECT_GT(з("зад2").Left(), з("Label1").Left() + з("Label1").Width() / 2);
@@ -214,19 +190,11 @@ TEST(Демо_Д4, Каждый_вариант_решён_по_основани�
         EXPECT_GT(з("зад3").Left(), з("Label28").Left() + з("Label28").Width());
         EXPECT_GE(з("Label26").Left(), з("зад3").Left() + з("зад3").Width());
         EXPECT_LT(з("Label26").Left() + з("Label26").Width(), з("Label1").Left() + з("Label1").Width());
-        std::vector<int> верные, неверные;
-        for (int k = 1; k <= 4; ++k) {
-            const int основание = Число(з, QString("Отв1%1").arg(k));
-            (Значение(з(QString("Отв%1").arg(k)).Caption(), основание) == сумма ? верные : неверные).push_back(k);
-        }
-        ASSERT_EQ(верные.size(), 1u) << "sum " << сумма;
-        for (int k : неверные) {
-            з(QString("Отв%1").arg(k)).Нажать();
-            EXPECT_EQ(з("Какой_ответ").Caption(), "Ваш ответ неверный! Посмотрите объяснение");
-        }
-        EXPECT_EQ(з.Ход().Неверных(), 3);
-        з(QString("Отв%1").arg(верные[0])).Нажать();
-        EXPECT_EQ(з("Какой_ответ").Caption(), "Ответ правильный с 4-й попытки. Продолжим?");
+        std::vector<bool> верно;
+        for (int k = 1; k <= 4; ++k)
+            верно.push_back(проба::В_системе(з(QString("Отв%1").arg(k)).Caption(), Число(з, QString("Отв1%1").arg(k))) == сумма);
+        SCOPED_TRACE(QString("sum %1").arg(сумма).toStdString());
+        проба::Ответить_зная(з, верно);
     }
     auto& з = Показ("Д4", {проба::Доля_для(4, 8), проба::Доля_для(4, 8), проба::Доля_для(6, 8)});
     EXPECT_EQ(з.Ход().Вариант(), 6);
