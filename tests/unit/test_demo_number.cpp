@@ -1,13 +1,16 @@
-// The key-number tasks Д6, Д9 and Д10, every variant (and place) solved from what the screen shows:
-// Д6's fragment run on an array, Д9's options evaluated on the truth table's rows, Д10's timetable
-// searched for the earliest arrival. The screen must take exactly the key of the one true option.
+// The key-number tasks Д6, Д8, Д9 and Д10, every variant (and place) solved from what the screen
+// shows: Д6's fragment run on an array, Д8's statement and options compared on their whole truth
+// table, Д9's options evaluated on the truth table's rows, Д10's timetable searched for the earliest
+// arrival. The screen must take exactly the key of the one true option.
 #include "tests/unit/demo_probe.h"
+#include "tests/unit/logic_statement.h"
 
 #include "templates/sign_strip.h"
 
 #include <QRegularExpression>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 
 using шаблоны::Экран_задания;
@@ -112,6 +115,75 @@ TEST(Задания_номера, Д6_каждый_фрагмент_и_мест�
             EXPECT_TRUE(з.Э("Пояснение").Visible()) << qPrintable(что);
             for (int k = 1; k <= 4; ++k) EXPECT_EQ(з.Э(QString("от%1").arg(k)).BackColor(), 0xC0FFFFu);
         }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Д8: the statement in view and the four options read with the signs the pupil sees over their
+// gaps, each a function of A, B, C; the right option is the one equal to the statement on every row.
+
+// The one label of the frame `рамка`: the expression it shows.
+QString Выражение_рамки(const Экран_задания& з, const QString& рамка) {
+    QStringList метки;
+    for (const auto& э : з.Элементы())
+        if (э->вид() == формы::Вид::Надпись && э->Parent() == &з.Э(рамка)) метки << э->Name();
+    EXPECT_EQ(метки.size(), 1) << qPrintable(рамка);
+    return метки.isEmpty() ? QString() : проба::Со_знаками(з, метки[0]);
+}
+
+std::optional<проба::Высказывание::Функция> Над_буквами(const QString& выражение) {
+    const auto ф = проба::Высказывание::Разобрать(выражение, проба::Переменная);
+    EXPECT_TRUE(ф) << qPrintable(выражение);
+    return ф;
+}
+
+TEST(Задания_номера, Д8_каждый_вариант) {
+    const std::set<QChar> буквы = {u'A', u'B', u'C'};
+    for (int вариант = 1; вариант <= 4; ++вариант) {
+        Экран_задания& з = проба::Задание("Д8", вариант);
+        QString что = QString("Д8 variant %1").arg(вариант);
+        QStringList в_виду;
+        for (const QString рамка : {"зад1", "зад2", "зад3", "зад4"})
+            if (з.Э(рамка).Действительно_видим()) в_виду << рамка;
+        ASSERT_EQ(в_виду.size(), 1) << qPrintable(что) << ": statements in view " << qPrintable(в_виду.join(' '));
+        const QString условие = Выражение_рамки(з, в_виду[0]);
+        что += ": " + условие;
+        const auto ф = Над_буквами(условие);
+        ASSERT_TRUE(ф) << qPrintable(что);
+        std::vector<bool> верно;
+        for (int k = 1; k <= 4; ++k) {
+            const auto г = Над_буквами(Выражение_рамки(з, QString("Отв%1").arg(k)));
+            верно.push_back(г && проба::Равносильны(*ф, *г, буквы));
+        }
+        Проверить_ключи(з, верно, {"Отв1", "Отв2", "Отв3", "Отв4"}, что);
+    }
+}
+
+// The explanations, shown after two wrong keys, read as true identities: de Morgan's rules and
+// ¬(¬B) = B, and the worked example, each side of every "=" the same function.
+TEST(Задания_номера, Д8_пояснения_верны) {
+    Экран_задания& з = проба::Задание("Д8", 1);
+    Набрать(з, 2);
+    Набрать(з, 3);
+    ASSERT_TRUE(з.Э("Пояснение1").Действительно_видим() && з.Э("Пояснение2").Действительно_видим());
+    static const QRegularExpression равенство(QStringLiteral(R"([¬()A-Z/\\ ]+(=[¬()A-Z/\\ ]+)+)"));
+    int равенств = 0;
+    for (const char* метка : {"Label3", "Label1"}) {
+        const QString текст = проба::Со_знаками(з, метка);
+        for (auto it = равенство.globalMatch(текст); it.hasNext();) {
+            const QStringList части = it.next().captured().split(u'=');
+            std::set<QChar> буквы;
+            for (const QChar c : части.join(QString())) if (c >= u'A' && c <= u'Z') буквы.insert(c);
+            const auto первая = Над_буквами(части[0]);
+            for (const QString& часть : части.mid(1)) {
+                const auto другая = Над_буквами(часть);
+                EXPECT_TRUE(первая && другая && проба::Равносильны(*первая, *другая, буквы))
+                    << qPrintable(части[0]) << " = " << qPrintable(часть) << " in \"" << qPrintable(текст) << "\"";
+            }
+            ++равенств;
+        }
+    }
+    // ¬(M ∨ N), ¬(M ∧ N), ¬(¬B) and the example.
+    EXPECT_EQ(равенств, 4);
 }
 
 // ---------------------------------------------------------------------------------------------
