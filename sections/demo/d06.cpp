@@ -104,11 +104,12 @@ const QString кДва_столбца = " FOR i = 1 TO n    c = A(i,1)          
         Ряд(кДва_столбца, {"DR", "R", "C", "DC"}),
         Ряд(кДва_столбца, {"DR", "DC", "R", "C"}),
     }, true};
-    // The window is narrower than a wide display: the statement is centred on the narrower of the
-    // two, so that it stays inside the window. On a display smaller than the window the answer box
-    // and the leaving buttons stay on the display.
+    // The statement is centred on the display, not on the window; on a display so wide that this
+    // would take it past the window's right edge it stands at that edge, and on a display narrower
+    // than the statement at the display's left edge. On a display smaller than the window the
+    // answer box and the leaving buttons stay on the display.
     з.раскладка = {
-        {"Задание", "max(0, (min(SW, W)-w)/2)", "SH*0.02"},
+        {"Задание", "max(0, min((SW-w)/2, W-w))", "SH*0.02"},
         {"Ответ", "max(0, min((W-w)/2, SW-w-30))", "Задание.bottom + 200"},
         {"КакойОтвет", "max(0, min((W-w)/2, SW-w-30))", "Ответ.bottom + 200"},
         {"Пояснение", "max(0, min((W-w)/2, SW-w-30))", "КакойОтвет.bottom + 200"},

@@ -315,14 +315,19 @@ TEST(Задания_номера, Д10_каждый_вариант) {
     }
 }
 
-// Д6 keeps its own window: on a wide display its statement stays inside it, and the task answered
-// right, left for the list beside it and opened again, has its showing booked as Вопросы books it
-// and starts a clean showing on the new data.
+// Д6 keeps its own window: its statement is centred on the display, and moved only where that
+// would take it out of the window (a display wider than about 1323 px); the task answered right,
+// left for the list beside it and opened again, has its showing booked as Вопросы books it and
+// starts a clean showing on the new data.
 TEST(Задания_номера, Д6_в_своём_окне) {
-    for (const auto& [ширина, высота] : {std::pair{1024, 768}, {1920, 1080}, {1280, 1024}}) {
+    struct Случай_дисплея {
+        int ширина, высота;
+        double left;
+    };
+    for (const auto& [ширина, высота, left] : {Случай_дисплея{1024, 768, 2722.5}, {1280, 1024, 4642.5},
+                                                {1920, 1080, 14880 - 9915}, {800, 600, 1042.5}, {640, 480, 0}}) {
         Экран_задания& з = проба::Задание("Д6", 1, 3, ширина, высота);
-        EXPECT_GE(з.Э("Задание").Left(), 0);
-        EXPECT_LE(з.Э("Задание").Left() + з.Э("Задание").Width(), з.Width()) << ширина;
+        EXPECT_DOUBLE_EQ(з.Э("Задание").Left(), left) << ширина;
         Набрать(з, 3);
         ASSERT_FALSE(з.Э("Ответ").Enabled());
         проба::Случай().очередь.push_back(проба::Доля_для(2, 4));
