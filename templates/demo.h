@@ -335,6 +335,9 @@ private:
 // The standard controls of the task templates, as task 5 (typed), 8 (key number) and 3 (choice)
 // design them; a task that departs from one lists it among its controls.
 Описание Кнопка_ухода_демо(const QString& имя, double ширина, double высота, const QString& подсказка = {});
+// The leaving button `имя` (Вопросы, Повтор, Результат) as the typed template designs it: its own
+// size and tool tip (a task of another template that takes them lists it among its controls).
+Описание Кнопка_ухода_ввода(const QString& имя);
 Описание Поле_ответа_демо(double ширина = 915, double высота = 345, const QString& подсказка = QStringLiteral("Ввод ответа"));
 Описание Кнопка_ОК_демо(const QString& caption, double ширина = 705, double высота = 375);
 Описание Сообщение_демо(const QString& имя = QStringLiteral("Какой_ответ"), const QString& caption = {});
