@@ -109,6 +109,27 @@ void Текст_строками(QPainter& p, const QRectF& r, const Элеме�
     }
 }
 
+// The rectangle a button centres its caption in: inside its edges, 4 pixels off its sides and 3 off
+// its top and bottom. A line wider than that is centred on the face between the edges (the
+// highlight left, the shadow right), so that none of it lies on them. On a button too low for its
+// lines the descenders' whole pixels stay above the shadow's dark line (a baseline stands on a
+// whole pixel), the capitals below the outline at the top, which comes first where both cannot.
+QRectF Место_подписи(const QRect& r, const Элемент::Строки_рисунка& с) {
+    QRectF место = QRectF(r).adjusted(4, 3, -4, -3);
+    const QRectF лицо = QRectF(r).adjusted(2, 2, -4, -4);
+    double ширина = 0;
+    for (double w : с.ширины) ширина = std::max(ширина, w);
+    if (ширина > место.width()) место.setLeft(лицо.left()), место.setRight(лицо.right());
+    if (с.строки.isEmpty()) return место;
+    const QFontMetricsF fm(с.шрифт);
+    const double верх = место.top() + (место.height() - fm.height() * с.строки.size()) / 2;
+    const double база = верх + fm.height() * (с.строки.size() - 1) + fm.ascent();
+    const double низ = r.top() + r.height() - 3 - std::floor(fm.descent());
+    double сдвиг = std::round(база) > низ ? низ - база : 0;
+    сдвиг = std::max(сдвиг, r.top() + 1 - (верх + fm.ascent() - fm.capHeight()));
+    return место.translated(0, сдвиг);
+}
+
 // A picture as a control keeps it drawn, on whichever thread: its ready image at that size
 // (true), or else the picture drawn onto a transparent image (false).
 std::pair<QImage, bool> Нарисовать_для_хранения(const Изображение& к, QSize размер, qreal dpr) {
@@ -236,7 +257,7 @@ void Нарисовать_элемент(QPainter& p, const Элемент& э, 
         p.fillRect(r, В_цвет(э.BackColor()));
         Контур(p, r, Qt::black);
         Рельеф(p, r.adjusted(1, 1, -2, -2), нажата);
-        const QRectF внутри = QRectF(r).adjusted(4, 3, -4, -3);
+        const QRectF внутри = Место_подписи(r, э.Строки_для_рисования());
         Текст_строками(p, внутри.translated(нажата ? 1 : 0, нажата ? 1 : 0), э.Строки_для_рисования(),
                        Выравнивание::По_центру, true, доступен, В_цвет(э.ForeColor()));
         if (э.Screen().Фокус() == &э && доступен && э.Рамка_фокуса()) {

@@ -48,7 +48,8 @@ const Кнопка_задания_списка кКнопки[] = {
     {"Д27.  Запрос к поисковому серверу", 3465},
 };
 
-// A task button's designed height.
+// A task button's designed height, and its caption's size.
+constexpr double кРазмер_подписи = 9.75;
 double Высота_кнопки(int номер) { return номер == 7 ? 255 : 285; }
 
 // The tab order: Результат, then the tasks in order, but Д_14 before Д_13.
@@ -71,7 +72,7 @@ public:
             const auto& к = кКнопки[н - 1];
             Добавить(Кнопка(шаблоны::Кнопка_задания(н), к.caption)
                          .Размер(к.ширина, Высота_кнопки(н)).Фон(0xE0E0E0)
-                         .Шрифт_(н == 15 ? QStringLiteral("MS Sans Serif") : QStringLiteral("Arial"), 9.75)
+                         .Шрифт_(н == 15 ? QStringLiteral("MS Sans Serif") : QStringLiteral("Arial"), кРазмер_подписи)
                          .Таб(Таб_задания(н)));
             const QString экран = шаблоны::Экран_задания_N(н);
             задания << экран;
@@ -109,7 +110,8 @@ private:
         результат.Move((SW - результат.Width()) / 2, SH * 0.92);
         // The column of buttons, gapless from 0.08 of the height. On a display too low for it above
         // Результат it starts right under the title and, where even that is too low, every button is
-        // made lower alike, so that each can still be clicked.
+        // made lower alike, so that each can still be clicked, and its caption smaller alike, so that
+        // it stays whole inside it.
         double колонна = 0;
         for (int н = 1; н <= 27; ++н) колонна += Высота_кнопки(н);
         double верх = SH * 0.08, масштаб = 1;
@@ -121,6 +123,7 @@ private:
         for (int н = 1; н <= 27; ++н) {
             Элемент& кнопка = (*this)(шаблоны::Кнопка_задания(н));
             кнопка.SetHeight(Высота_кнопки(н) * масштаб);
+            кнопка.SetFontSize(кРазмер_подписи * масштаб);
             кнопка.Move(SW * 0.08, верх);
             верх += кнопка.Height();
         }

@@ -1,5 +1,6 @@
 // On the smallest display the program supports, and on 800×600, every demo task keeps what the pupil
 // must reach where a click gets it: the answer controls and, after the right answer, the leaving buttons.
+#include "tests/unit/caption_ink.h"
 #include "tests/unit/demo_probe.h"
 
 namespace {
@@ -32,6 +33,19 @@ TEST(Демо_малый_дисплей, Ответ_и_кнопки_ухода_�
             з.Ответить(true);
             for (const char* имя : {"Вопросы", "Повтор", "Результат"}) EXPECT_TRUE(На_дисплее(з(QString::fromUtf8(имя)))) << имя;
         }
+    }
+}
+
+// Дем09 on the smallest displays: its column of buttons made lower to fit, and Де_7 lower than
+// the others by design, each caption whole inside its button.
+TEST(Демо_малый_дисплей, Подписи_списка_целиком_в_кнопках) {
+    for (const auto& [ширина, высота] : {std::pair{640, 480}, std::pair{800, 600}, std::pair{1024, 768}}) {
+        проба::Свежая_программа(ширина, высота);
+        формы::Экран& список = формы::Screens(шаблоны::кДем09);
+        список.Show();
+        for (int н = 1; н <= 27; ++н)
+            EXPECT_TRUE(проба::Подпись_внутри_краёв(список(шаблоны::Кнопка_задания(н))))
+                << qPrintable(шаблоны::Кнопка_задания(н)) << " at " << ширина << "x" << высота;
     }
 }
 

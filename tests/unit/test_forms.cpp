@@ -4,6 +4,7 @@
 #include "platform/keyboard_layout.h"
 #include "platform/wrap.h"
 #include "templates/card.h"
+#include "tests/unit/caption_ink.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
@@ -851,6 +852,32 @@ TEST_F(Формы, ПодчёркнутаяНадписьПодчёркнута)
     const int просто = чернил();
     э("L").SetFont({"Arial", 12, false, true});
     EXPECT_GT(чернил(), просто + 8);
+}
+
+// A button's caption stays whole inside its edges: on a button lower than its font's line (the
+// demo list's buttons, 17 and 15 pixels high for a 13-pixel font) the descenders end on the
+// shadow's dark line and the capitals below the outline at the top; a line about as wide as the
+// button stays right of the highlight and off the shadow.
+TEST_F(Формы, ПодписьКнопкиЦеликомВнутриКраёв) {
+    struct Случай {
+        const char* caption;
+        double ширина, высота;
+    };
+    const Случай случаи[] = {
+        {"Д6. Обмен элементов в массиве", 3225, 285},
+        {"Д7. Для какого значения Х истинно высказывание...", 4935, 255},
+        {"Д8. Какое логическое выражение равносильно выражению...", 5745, 225},
+        {"Д21.   (50<X*X) => (50>(X+1)(X+1))", 3225, 285},
+    };
+    std::vector<Описание> кнопки;
+    for (size_t i = 0; i < std::size(случаи); ++i)
+        кнопки.push_back(Кнопка(QStringLiteral("К%1").arg(i), QString::fromUtf8(случаи[i].caption))
+                             .Место(0, double(i) * 400).Размер(случаи[i].ширина, случаи[i].высота)
+                             .Фон(0xE0E0E0).Шрифт_("Arial", 9.75));
+    Экран& э = Новый("A", кнопки);
+    э.Show();
+    for (size_t i = 0; i < std::size(случаи); ++i)
+        EXPECT_TRUE(проба::Подпись_внутри_краёв(э(QStringLiteral("К%1").arg(i)))) << случаи[i].caption;
 }
 
 // A bordered label's text stands clear of its border: the column of pixels inside the border
