@@ -18,6 +18,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -132,7 +133,9 @@ struct Описание {
     Форма_фигуры форма = Форма_фигуры::Прямоугольник;
     bool заливка = false;     // shape filled with its back colour
     bool рамка_фокуса = true; // a button draws the dotted focus rectangle while it holds the focus
-    bool по_пикселям = false; // a label's glyphs on whole pixels, as Windows places them
+    // A label's glyphs on whole pixels, as Windows places them; unset: as its container draws its
+    // labels (a demo task's on whole pixels, every other screen's not).
+    std::optional<bool> по_пикселям;
     bool свой_размер = false; // a label that sizes itself keeps its stated size while it has no caption
     int поля = -1;            // a label's text kept this many pixels off its left and right edges; -1: a
                               // bordered label's inset, none for a label without a border

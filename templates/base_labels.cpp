@@ -38,7 +38,7 @@ std::vector<std::pair<qsizetype, qsizetype>> Пропуски(const QString& т�
     // Each drawn line is a piece of the caption; the blanks where a line breaks are swallowed.
     const QStringList строки = формы::Строки_надписи(строка.текст, шрифт, строка.ширина, строка.перенос);
     // Measured as the statement draws: its glyphs on whole pixels where it asks for that.
-    auto ширина = [&](const QString& т) { return формы::Ширина_текста(т, шрифт, строка.по_пикселям); };
+    auto ширина = [&](const QString& т) { return формы::Ширина_текста(т, шрифт, строка.по_пикселям.value_or(false)); };
     qsizetype позиция = 0;
     for (qsizetype i = 0; i < строки.size(); ++i) {
         const QString& линия = строки[i];
@@ -64,7 +64,7 @@ std::vector<std::pair<qsizetype, qsizetype>> Пропуски(const QString& т�
 формы::Описание В_пропуске(const формы::Описание& строка, int номер, формы::Описание метка, double сдвиг) {
     const Место_пропуска м = Пропуск(строка, номер);
     // One blank of the gap stays before the label, so it never touches the word before it.
-    const double отступ = формы::Ширина_текста(QStringLiteral(" "), строка.шрифт, строка.по_пикселям);
+    const double отступ = формы::Ширина_текста(QStringLiteral(" "), строка.шрифт, строка.по_пикселям.value_or(false));
     if (м.найден) метка.Место(строка.слева + м.x + отступ, строка.сверху + м.y + сдвиг).В_рамке(строка.в_рамке);
     return метка;
 }

@@ -140,8 +140,8 @@ void Экран_задания::Построить(const std::vector<Описа�
     for (Описание& о : все) {
         о.таб = з_.таб.indexOf(о.имя);
         // The tasks lay red words and signs over the gaps their captions leave: the glyphs stand
-        // where the design put them.
-        if (о.вид == формы::Вид::Надпись) о.По_пикселям();
+        // where the design put them (a label that says otherwise is drawn as it says).
+        if (о.вид == формы::Вид::Надпись && !о.по_пикселям) о.По_пикселям();
     }
     Добавить(все);
 

@@ -13,9 +13,10 @@ using формы::Рамка;
 
 namespace {
 
-// The grid's columns: surname, Пол, Математика, Химия, Информатика, Биология; the header row's
-// labels, and the labels of the five data cells of each pupil's row, in the columns' order.
-const double кШирины[] = {1545, 600, 1305, 1005, 1305, 1125};
+// The grid's columns: surname, Пол, Математика, Химия, Информатика, Биология (each header with room
+// on both sides of it, the grid centred in its frame); the header row's labels, and the labels of
+// the five data cells of each pupil's row, in the columns' order.
+const double кШирины[] = {1545, 600, 1305, 1005, 1425, 1125};
 const QStringList кШапка = {"Label33", "Label32", "Label31", "Label2", "Label4", "Label3"};
 const QStringList кШапка_тексты = {"Фамилия", "Пол", "Математика", "Химия", "Информатика", "Биология"};
 struct Ученик {
@@ -75,7 +76,7 @@ const QStringList кУсловия[] = {
 // The grid: bordered, centred cells; the data cells show their labels' own numbers until a showing
 // fills them.
 std::vector<Описание> Сетка() {
-    std::vector<double> левые = {2310};
+    std::vector<double> левые = {2250};
     for (int к = 0; к < 5; ++к) левые.push_back(левые.back() + кШирины[к]);
     std::vector<double> верхние;
     for (int r = 0; r < 7; ++r) верхние.push_back(870 + r * 285);

@@ -29,7 +29,7 @@ const QString кЗадание = "Задание", кПояснение = "По�
 // A box of the flowchart: a bordered label whose two assignments wrap into two lines.
 Описание Блок(const QString& имя, const QString& caption, double left, double top) {
     return Надпись(имя, caption).В_рамке(кЗадание).Место(left, top).Размер(1635, 555).Шрифт_("Arial", 9.75)
-        .Цвет(0x000000).Фон(0xFFFFFF).Непрозрачный().Рамочка().Перенос();
+        .Цвет(0x000000).Фон(0xFFFFFF).Непрозрачный().Рамочка().Поля_надписи(6).Перенос();
 }
 
 // A cell of the trace table.
