@@ -297,9 +297,10 @@ public:
 
     // The message label shown with a text, kept inside the screen where it grows to the right.
     void Сообщить(const QString& текст);
-    // The drawn variant's captions and own fill again, for variant `вариант` (the gallery shows
-    // every variant this way; a pupil's showing draws).
-    void Показать_вариант(int вариант);
+    // What a showing shows of variant `вариант` and, on a task that draws the right option's place,
+    // of place `место`, as if the draw had given them (the gallery shows every variant and place
+    // this way; a pupil's showing draws).
+    void Показать_вариант(int вариант, int место = 0);
     // One answer as the pupil gives it, through the screen's own handlers: the right one, or a wrong
     // one not tried yet in this showing (the gallery's states and the tests over every task).
     virtual void Ответить(bool верно) = 0;
@@ -310,11 +311,16 @@ protected:
     // The set-up steps, each template running them in its own order.
     void Раскрасить();
     void Разместить();
-    void Вытянуть();                  // reseed, variant, place, the table's captions, `заполнить`
+    void Вытянуть();                  // reseed, variant, place, then `Заполнить`
     // The set-up of a task with an answer box: colours, the showing counted, the focus in the box,
     // the cue, the layout and the draw.
     void Настроить_с_полем();
-    void Заполнить();                 // the table's captions and `заполнить` for the drawn variant
+    // What the drawn variant and place set: the table's captions and `заполнить`, then the
+    // template's own (`Показать_вытянутое`).
+    void Заполнить();
+    // What a template shows of the draw besides the table's captions (the drawn statement frame,
+    // the expected key); run by every draw and by `Показать_вариант`.
+    virtual void Показать_вытянутое() {}
     // Leaving: the template's reset (`сброс`), the bookkeeping, and where each button goes.
     std::function<void()> сброс;
     void Вопросы();

@@ -215,10 +215,12 @@ void Экран_задания::Заполнить() {
         else Задать_свойство(*this, столбец, значение);
     }
     if (з_.заполнить) з_.заполнить(*this);
+    Показать_вытянутое();
 }
 
-void Экран_задания::Показать_вариант(int вариант) {
+void Экран_задания::Показать_вариант(int вариант, int место) {
     ход_.Жребий_().вариант = int16_t(вариант);
+    if (з_.место && место > 0) ход_.Жребий_().место = uint8_t(место);
     Заполнить();
 }
 
@@ -269,9 +271,14 @@ std::vector<Экран::Состояние_для_галереи> Экран_з�
              Ответить(true);
              (*this)(кПовтор).Нажать();
          }}};
-    // Every variant (at the place drawn), as its showing fills it.
-    for (int в = 1; в <= з_.вариантов; ++в)
-        состояния.push_back({QStringLiteral("variant-%1").arg(в), [this, в] { Показать_вариант(в); }});
+    // Every variant as its showing fills it, at each place where the task draws one.
+    for (int в = 1; в <= з_.вариантов; ++в) {
+        if (!з_.место) состояния.push_back({QStringLiteral("variant-%1").arg(в), [this, в] { Показать_вариант(в); }});
+        else
+            for (int м = 1; м <= 4; ++м)
+                состояния.push_back({QStringLiteral("variant-%1-place-%2").arg(в).arg(м),
+                                     [this, в, м] { Показать_вариант(в, м); }});
+    }
     return состояния;
 }
 
@@ -460,12 +467,17 @@ private:
         }
     }
 
-    void Настроить() {
-        Настроить_с_полем();
-        // Only the drawn statement shows, and the options stand as they were designed: a showing
-        // given up with Ctrl or Alt left its statement and red options behind.
+    // Only the drawn statement shows (a showing given up with Ctrl or Alt left its own behind), and
+    // the key taken is the drawn one.
+    void Показать_вытянутое() override {
         for (int i = 0; i < данные.условия.size(); ++i) Э(данные.условия[i]).SetVisible(i + 1 == Ход().Вариант());
         Ход().Задать_ожидаемый(QString::number(Верный()));
+    }
+
+    void Настроить() {
+        Настроить_с_полем();
+        // The options stand as they were designed: a showing given up with Ctrl or Alt left red
+        // ones behind.
         Очистить_ответы();
     }
 
@@ -587,7 +599,6 @@ private:
         Звук(QStringLiteral("click2"));
         Разместить();
         Вытянуть();
-        Ход().Задать_ожидаемый(QString::number(Верный()));
         // A set-up that finds the showing unanswered (the screen came to the front again without a
         // leaving button) and the new right option among the disabled ones gives the answers back:
         // else nothing could be pressed and no leaving button could ever show.
@@ -596,6 +607,8 @@ private:
             for (const QString& имя : кОтветы + QStringList{кНе_знаю})
                 if (Элемент* э = Найти(имя)) э->SetEnabled(true);
     }
+
+    void Показать_вытянутое() override { Ход().Задать_ожидаемый(QString::number(Верный())); }
 
     void Объяснить() {
         const QString второе = данные.второе_объяснение ? данные.второе_объяснение(Ход()) : данные.объяснение2;

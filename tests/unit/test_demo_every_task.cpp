@@ -3,6 +3,9 @@
 // shapes of the demo's entries and the counts, the same for every task.
 #include "tests/unit/demo_probe.h"
 
+#include <QCoreApplication>
+#include <QImage>
+
 namespace {
 
 // The demo tasks of the program: the screens whose state is a task's.
@@ -72,6 +75,45 @@ TEST(Демо_каждое_задание, Два_верных_сразу_и_р�
         EXPECT_EQ(Модуль1::Список_верных, " 2" + имя);
         EXPECT_EQ(формы::Screens("Рез")("Label9").Caption(), " 2" + имя);
         EXPECT_EQ(формы::Приложение::Текущее().Передний(), &формы::Screens("Рез"));
+    }
+}
+
+// The gallery's image of a variant is what a pupil sees when the draw gives that variant (and,
+// where the task draws the right option's place, that place): the same window, pixel for pixel.
+TEST(Демо_каждое_задание, Вариант_галереи_как_у_ученика) {
+    const auto окно = [] {
+        QCoreApplication::processEvents();
+        return формы::Приложение::Текущее().Окно()->grab().toImage();
+    };
+    for (const QString& экран : Задания()) {
+        const QStringList имена = [&] {
+            QStringList и;
+            for (const auto& с : формы::Screens(экран).Состояния_для_галереи()) и << с.имя;
+            return и;
+        }();
+        проба::Свежая_программа();
+        const auto& з = dynamic_cast<шаблоны::Экран_задания&>(формы::Screens(экран)).Данные_задания();
+        const bool место = з.место;
+        const int вариантов = з.вариантов, мест = место ? 4 : 1;
+        for (int в = 1; в <= вариантов; ++в)
+            for (int м = 1; м <= мест; ++м) {
+                const QString имя = место ? QString("variant-%1-place-%2").arg(в).arg(м) : QString("variant-%1").arg(в);
+                SCOPED_TRACE(qPrintable(экран + " " + имя));
+                const qsizetype i = имена.indexOf(имя);
+                if (i < 0) {
+                    ADD_FAILURE() << "no such image";
+                    continue;
+                }
+                const QImage у_ученика = (проба::Задание(экран, в, м), окно());
+                // Another variant and place drawn first, then the gallery's steps.
+                auto& г = проба::Задание(экран, в % вариантов + 1, м % 4 + 1);
+                г.Состояния_для_галереи()[size_t(i)].привести();
+                EXPECT_EQ(г.Ход().Вариант(), в);
+                if (место) {
+                    EXPECT_EQ(г.Ход().Место(), м);
+                }
+                EXPECT_TRUE(окно() == у_ученика);
+            }
     }
 }
 
