@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPointer>
+#include <QRectF>
 #include <QStaticText>
 #include <QString>
 #include <QStringList>
@@ -431,6 +432,9 @@ public:
     // The display's width and height in twips (Screen.Width / Screen.Height).
     static double W();
     static double H();
+    // The corner of the display that the layout indicator covers (platform/layout_indicator.h), in
+    // twips from the display's top left: what the pupil needs is kept clear of it.
+    static QRectF Угол_индикатора();
 
     // Controls, declared front to back: the first one declared lies in front of all others.
     Элемент& Добавить(const Описание& описание);

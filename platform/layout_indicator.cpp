@@ -13,6 +13,9 @@ namespace формы {
 
 namespace {
 
+// The indicator's size and its distance from the display's right and bottom edges, pixels.
+constexpr int кШирина = 30, кВысота = 18, кОтступ = 4;
+
 // Drawn by itself, in the look of a small rounded badge: a style sheet would make the start load
 // Qt's style-sheet machinery for this one widget.
 class Индикатор : public QLabel {
@@ -26,7 +29,7 @@ public:
         шрифт.setPixelSize(11);
         шрифт.setBold(true);
         setFont(шрифт);
-        resize(30, 18);
+        resize(кШирина, кВысота);
     }
 
 protected:
@@ -68,8 +71,13 @@ QLabel* Индикатор_раскладки(QWidget* окно, int ширин�
     };
     показать(Раскладка::Текущая().Русская());
     Раскладка::Текущая().При_смене = показать;
-    индикатор->move(ширина - индикатор->width() - 4, высота - индикатор->height() - 4);
+    индикатор->move(ширина - кШирина - кОтступ, высота - кВысота - кОтступ);
     return индикатор;
+}
+
+QRectF Экран::Угол_индикатора() {
+    return {W() - (кШирина + кОтступ) * Твипов_в_пикселе, H() - (кВысота + кОтступ) * Твипов_в_пикселе,
+            кШирина * Твипов_в_пикселе, кВысота * Твипов_в_пикселе};
 }
 
 }  // namespace формы

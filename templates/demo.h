@@ -373,6 +373,15 @@ void Над_промежутком(Экран& экран, const QString& мет
 // centred on its width, the prompt Label2 at 0.85 of the height, the leaving buttons at 0.9.
 Раскладка Ряды_выбора_внизу();
 
+// A task's layout rows run on its screen and, only where the task's own placing does not fit the
+// display, what the pupil sees kept on it and clear of one another: a control wider than the
+// display at its left edge, another inside it; a screen wider than the display laid out on the
+// display's width; a row of buttons (the answers, the box with ОК, the leaving buttons) on the
+// display, clear of the layout indicator's corner and of one another, spread or stacked where it
+// does not fit where it stands, the rows that place what lies under it run again; the answers in
+// a frame that runs past the display's right edge moved left onto it where they fit.
+void Разместить_на_дисплее(Экран& экран, const Разметка& разметка);
+
 // The task screen's state, for the scenario runner and tests; nullptr for other screens.
 const Ход_задания* Ход_экрана(const Экран& экран);
 

@@ -186,7 +186,7 @@ void Экран_задания::Разместить() {
         SetWidth(з_.ширина);
         SetHeight(з_.высота);
     }
-    разметка_.Применить(*this);
+    Разместить_на_дисплее(*this, разметка_);
 }
 
 void Экран_задания::Настроить_с_полем() {
@@ -687,22 +687,17 @@ void Над_промежутком(Экран& экран, const QString& мет
 
 Раскладка Ряды_под_условием(const QString& условие, double зазор, bool с_пояснением2) {
     const QString з = QString::number(зазор);
-    // On a display narrower or lower than the task's window the rows keep what the pupil must reach
-    // (the statement, ОК, the leaving buttons) on the display; where the window fits they are the
-    // task's own formulas.
-    auto влево = [](const QString& формула) { return QStringLiteral("max(0, min(%1, SW-w-30))").arg(формула); };
-    const QString низ = QStringLiteral("min(H*0.92, SH-h-30)");
     Раскладка р = {
-        {условие, влево("(W-w)/2"), "SH*0.02"},
-        {кОтвет, влево("(W-w)/2"), условие + ".bottom + " + з},
-        {кОК, влево("(W-w)*0.75"), "Ответ.top"},
-        {"КакойОтвет", влево("(W-w)/2"), "ОК.bottom + " + з},
-        {"Пояснение1", влево("(W-w)/2"), "КакойОтвет.bottom + " + з},
+        {условие, "(W-w)/2", "SH*0.02"},
+        {кОтвет, "(W-w)/2", условие + ".bottom + " + з},
+        {кОК, "(W-w)*0.75", "Ответ.top"},
+        {"КакойОтвет", "(W-w)/2", "ОК.bottom + " + з},
+        {"Пояснение1", "(W-w)/2", "КакойОтвет.bottom + " + з},
     };
-    if (с_пояснением2) р.push_back({"Пояснение2", влево("(W-w)/2"), "Пояснение1.bottom"});
-    р.insert(р.end(), {{кПовтор, влево("(W-w)*0.5"), низ},
-                       {кРезультат, влево("(W-w)*0.8"), низ},
-                       {кВопросы, влево("(W-Результат.width)*0.2"), низ}});
+    if (с_пояснением2) р.push_back({"Пояснение2", "(W-w)/2", "Пояснение1.bottom"});
+    р.insert(р.end(), {{кПовтор, "(W-w)*0.5", "H*0.92"},
+                       {кРезультат, "(W-w)*0.8", "H*0.92"},
+                       {кВопросы, "(W-Результат.width)*0.2", "H*0.92"}});
     return р;
 }
 

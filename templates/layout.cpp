@@ -233,10 +233,23 @@ private:
     }
 }
 
+bool Разметка::Размещает(const QString& имя) const {
+    for (const Строка& с : строки_) {
+        if (с.имя == имя || с.имя == u'\'' + имя + u'\'') return true;
+        for (const auto& [группа, члены] : группы_)
+            if (с.имя == группа && члены.contains(имя)) return true;
+    }
+    return false;
+}
+
 void Разметка::Применить(Экран& экран) const {
     // W and H are the screen's own size, SW and SH the display's: the same on a screen that takes
     // the whole display.
-    const double W = экран.Width(), H = экран.Height(), SW = Экран::W(), SH = Экран::H();
+    Применить(экран, экран.Width(), экран.Height(), {});
+}
+
+void Разметка::Применить(Экран& экран, double W, double H, const std::function<void(Элемент&)>& после) const {
+    const double SW = Экран::W(), SH = Экран::H();
     for (const Строка& с : строки_) {
         std::vector<Элемент*> цели;
         // 'Имя' in quotes is the control of that name, also where a group has the same name.
@@ -256,6 +269,7 @@ void Разметка::Применить(Экран& экран) const {
             for (Элемент* э : цели) {
                 if (с.left) э->SetLeft(с.left->Значение({&экран, W, H, э->Width(), э->Height(), SW, SH}));
                 if (с.top) э->SetTop(с.top->Значение({&экран, W, H, э->Width(), э->Height(), SW, SH}));
+                if (после) после(*э);
             }
         } catch (const Ошибка_раскладки& e) {
             throw Ошибка_раскладки(QStringLiteral("%1, row %2: %3")

@@ -24,6 +24,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -54,6 +55,11 @@ public:
              std::vector<std::pair<QString, QStringList>> группы = {});
     // Runs every row on the screen as it is now.
     void Применить(формы::Экран& экран) const;
+    // Runs every row with W and H the given size (a window of another size than the screen's), and
+    // `после` called for each control a row has just placed, before the next row reads it.
+    void Применить(формы::Экран& экран, double W, double H, const std::function<void(формы::Элемент&)>& после) const;
+    // Whether a row places the control (by its name, or as a member of a group).
+    bool Размещает(const QString& имя) const;
 
     struct Выражение;
 private:

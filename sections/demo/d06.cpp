@@ -105,17 +105,15 @@ const QString кДва_столбца = " FOR i = 1 TO n    c = A(i,1)          
         Ряд(кДва_столбца, {"DR", "DC", "R", "C"}),
     }, true};
     // The statement is centred on the display, not on the window; on a display so wide that this
-    // would take it past the window's right edge it stands at that edge, and on a display narrower
-    // than the statement at the display's left edge. On a display smaller than the window the
-    // answer box and the leaving buttons stay on the display.
+    // would take it past the window's right edge it stands at that edge.
     з.раскладка = {
-        {"Задание", "max(0, min((SW-w)/2, W-w))", "SH*0.02"},
-        {"Ответ", "max(0, min((W-w)/2, SW-w-30))", "Задание.bottom + 200"},
-        {"КакойОтвет", "max(0, min((W-w)/2, SW-w-30))", "Ответ.bottom + 200"},
-        {"Пояснение", "max(0, min((W-w)/2, SW-w-30))", "КакойОтвет.bottom + 200"},
-        {"Вопросы", "max(0, min((W-Результат.width)*0.2, SW-w-30))", "min(H*0.92, SH-h-30)"},
-        {"Повтор", "max(0, min((W-w)*0.5, SW-w-30))", "min(H*0.92, SH-h-30)"},
-        {"Результат", "max(0, min((W-w)*0.8, SW-w-30))", "min(H*0.92, SH-h-30)"},
+        {"Задание", "min((SW-w)/2, W-w)", "SH*0.02"},
+        {"Ответ", "(W-w)/2", "Задание.bottom + 200"},
+        {"КакойОтвет", "(W-w)/2", "Ответ.bottom + 200"},
+        {"Пояснение", "(W-w)/2", "КакойОтвет.bottom + 200"},
+        {"Вопросы", "(W-Результат.width)*0.2", "H*0.92"},
+        {"Повтор", "(W-w)*0.5", "H*0.92"},
+        {"Результат", "(W-w)*0.8", "H*0.92"},
     };
     return з;
 }

@@ -195,14 +195,16 @@ const std::map<int, Ответ_задания> кОтветы = {
                    {"Результат.backcolor", "&HFFAAAA"}};
     // The right option stands at the drawn place where a place is drawn, else the variant fixes it.
     if (з.место) з.верный = [](const Ход_задания& х) { return х.Место(); };
-    // Task 3's layout, which the other choice tasks keep unless they write their own.
+    // Task 3's layout, which the other choice tasks keep unless they write their own. The answers
+    // stand below the statement where a low display leaves 0.2 of its height inside it.
+    const QString под_вопросом = "max(H*0.2, Вопрос.bottom + 100)";
     з.раскладка = {
         {"Вопрос", "(W-w)*0.5", "(H-h)*0.07"},
-        {"Отв1", "W*0.15", "H*0.2"},
-        {"Отв2", "W*0.3", "H*0.2"},
-        {"Отв3", "W*0.45", "H*0.2"},
-        {"Отв4", "W*0.6", "H*0.2"},
-        {"Не_знаю", "W*0.8", "H*0.2"},
+        {"Отв1", "W*0.15", под_вопросом},
+        {"Отв2", "W*0.3", под_вопросом},
+        {"Отв3", "W*0.45", под_вопросом},
+        {"Отв4", "W*0.6", под_вопросом},
+        {"Не_знаю", "W*0.8", под_вопросом},
         {"Какой_ответ", "(W-w)*0.5", "Отв1.bottom + 100"},
         {"Пояснение1", "(W-w)*0.5", "Какой_ответ.bottom + 100"},
     };

@@ -4,7 +4,11 @@
 #include <QSet>
 
 #include "platform/cp1251.h"
+#include "platform/forms.h"
 #include "platform/keyboard_layout.h"
+#include "platform/layout_indicator.h"
+
+#include <QLabel>
 
 using namespace формы;
 
@@ -144,4 +148,17 @@ TEST(Раскладка_клавиатуры, НачинаетЛатинской
     новая.Задать(false);
     EXPECT_EQ(вызовы, (std::vector<bool>{false, true, true, false}));
     EXPECT_FALSE(новая.Русская());
+}
+
+// The corner the screens keep clear of is the one the indicator takes in the window.
+TEST(Раскладка_клавиатуры, ИндикаторВСвоёмУглу) {
+    auto& п = формы::Приложение::Текущее();
+    for (const auto& [ширина, высота] : {std::pair{640, 480}, std::pair{1024, 768}}) {
+        п.Сбросить();
+        п.Задать_дисплей(ширина, высота);
+        const QLabel* индикатор = формы::Индикатор_раскладки(п.Окно(), ширина, высота);
+        const QRectF угол = формы::Экран::Угол_индикатора();
+        EXPECT_EQ(QRectF(индикатор->geometry()), QRectF(угол.topLeft() / 15, угол.size() / 15)) << ширина;
+    }
+    п.Сбросить();
 }

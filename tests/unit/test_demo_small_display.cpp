@@ -1,37 +1,84 @@
-// On the smallest display the program supports, and on 800×600, every demo task keeps what the pupil
-// must reach where a click gets it: the answer controls and, after the right answer, the leaving buttons.
+// On the smallest display the program supports, and on 800×600, every demo task shows what the
+// pupil sees on the display and clear of one another: a frame inside it where it fits and at its
+// left edge where it does not, a row of buttons together and off the layout indicator's corner,
+// before an answer and after the right one; at 800×600 also with the explanations that wrong answers
+// uncover. At 1024×768 the tasks' own placing holds the same.
 #include "tests/unit/caption_ink.h"
 #include "tests/unit/demo_probe.h"
 
+#include <QRectF>
+#include <functional>
+
 namespace {
 
-// Whether the control's middle lies on the display, where the pupil can click it (its screen starts
-// at the top left corner).
-bool На_дисплее(const формы::Элемент& э) {
-    double left = э.Left(), top = э.Top();
-    for (const формы::Элемент* р = э.Parent(); р; р = р->Parent()) {
-        left += р->Left();
-        top += р->Top();
+// What shows of a task on its screen itself: the controls outside frames, but lines and labels
+// that draw nothing (no text, no background, no border).
+std::vector<const формы::Элемент*> Видимые(const формы::Экран& экран) {
+    std::vector<const формы::Элемент*> видимые;
+    for (const auto& э : экран.Элементы()) {
+        if (э->Parent() || !э->Действительно_видим() || э->вид() == формы::Вид::Линия) continue;
+        if (э->вид() == формы::Вид::Надпись && э->Caption().trimmed().isEmpty() && !э->Opaque() && !э->BorderStyle()) continue;
+        if (э->Width() > 0 && э->Height() > 0) видимые.push_back(э.get());
     }
-    const double x = left + э.Width() / 2, y = top + э.Height() / 2;
-    return x >= 0 && y >= 0 && x <= формы::Экран::W() && y <= формы::Экран::H();
+    return видимые;
 }
 
-TEST(Демо_малый_дисплей, Ответ_и_кнопки_ухода_на_дисплее) {
+QRectF Место(const формы::Элемент& э) { return {э.Left(), э.Top(), э.Width(), э.Height()}; }
+
+struct Состояние {
+    const char* имя;
+    std::function<void(шаблоны::Экран_задания&)> шаги;
+    bool с_пояснениями;
+};
+const Состояние кСостояния[] = {
+    {"start", [](шаблоны::Экран_задания&) {}, false},
+    {"right", [](шаблоны::Экран_задания& з) { з.Ответить(true); }, false},
+    {"wrong-twice", [](шаблоны::Экран_задания& з) { з.Ответить(false); з.Ответить(false); }, true},
+    {"right-after-two", [](шаблоны::Экран_задания& з) { з.Ответить(false); з.Ответить(false); з.Ответить(true); }, true},
+};
+
+TEST(Демо_малый_дисплей, Видимое_на_дисплее_и_не_внахлёст) {
     проба::Свежая_программа();
     QStringList задания;
     for (const QString& имя : формы::Приложение::Текущее().Известные())
         if (шаблоны::Ход_экрана(формы::Screens(имя))) задания << имя;
     for (const auto& [ширина, высота] : {std::pair{640, 480}, std::pair{800, 600}, std::pair{1024, 768}}) {
+        const QRectF дисплей(0, 0, ширина * 15.0, высота * 15.0);
         for (const QString& экран : задания) {
-            SCOPED_TRACE(qPrintable(QString("%1 at %2x%3").arg(экран).arg(ширина).arg(высота)));
-            auto& з = проба::Задание(экран, 1, 1, ширина, высота);
-            for (const char* имя : {"Ответ", "ОК", "Отв1", "Отв2", "Отв3", "Отв4", "Не_знаю"})
-                if (const формы::Элемент* э = з.Найти(QString::fromUtf8(имя)); э && э->Действительно_видим() && э->вид() != формы::Вид::Рамка) {
-                    EXPECT_TRUE(На_дисплее(*э)) << имя;
+            проба::Свежая_программа(ширина, высота);
+            const int вариантов = std::max(1, dynamic_cast<шаблоны::Экран_задания&>(формы::Screens(экран)).Данные_задания().вариантов);
+            for (const Состояние& с : кСостояния) {
+                // At 640×480 the explanations of a wrong answer may need more than the display's height.
+                if (с.с_пояснениями && ширина == 640) continue;
+                for (int в = 1; в <= вариантов; ++в) {
+                    SCOPED_TRACE(qPrintable(QString("%1 variant %2 %3 at %4x%5").arg(экран).arg(в).arg(с.имя).arg(ширина).arg(высота)));
+                    auto& з = проба::Задание(экран, в, в % 4 + 1, ширина, высота);
+                    с.шаги(з);
+                    const QRectF угол = формы::Экран::Угол_индикатора();
+                    const auto видимые = Видимые(з);
+                    for (size_t i = 0; i < видимые.size(); ++i) {
+                        const формы::Элемент& э = *видимые[i];
+                        const QRectF м = Место(э);
+                        // Wider than the display, at its left edge; else inside it.
+                        if (м.width() > дисплей.width()) {
+                            EXPECT_EQ(м.left(), 0) << qPrintable(э.Name());
+                        } else {
+                            EXPECT_TRUE(дисплей.contains(м)) << qPrintable(э.Name());
+                        }
+                        EXPECT_GE(м.top(), 0) << qPrintable(э.Name());
+                        EXPECT_LE(м.bottom(), дисплей.bottom()) << qPrintable(э.Name());
+                        EXPECT_FALSE(м.intersects(угол)) << qPrintable(э.Name()) << " under the layout indicator";
+                        for (size_t j = i + 1; j < видимые.size(); ++j) {
+                            // Д17's bar chart and pies, side by side 706 pixels wide and stacked 574 high,
+                            // fit a 640×480 display neither way.
+                            if (экран == "Д17" && ширина == 640 && QStringList{э.Name(), видимые[j]->Name()}.contains("Диаграмма") &&
+                                QStringList{э.Name(), видимые[j]->Name()}.contains("Ответы"))
+                                continue;
+                            EXPECT_FALSE(м.intersects(Место(*видимые[j]))) << qPrintable(э.Name() + " over " + видимые[j]->Name());
+                        }
+                    }
                 }
-            з.Ответить(true);
-            for (const char* имя : {"Вопросы", "Повтор", "Результат"}) EXPECT_TRUE(На_дисплее(з(QString::fromUtf8(имя)))) << имя;
+            }
         }
     }
 }
