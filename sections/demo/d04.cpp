@@ -106,10 +106,23 @@ constexpr uint32_t кСиний = 0xC00000, кОтвета = 0xFFFFC0;
         {" 51", "A5", " 156", " 114", " CE", "1100100"},
         {" 64", " 32", " 107", " 127", " D2", " 1100110"},
     }};
-    // The addends with their bases stand in the statement's two gaps, whatever their widths.
-    з.заполнить = [](Экран_задания& э) {
-        Над_промежутком(э, "Label1", "зад2", "чисел", "Label28");
-        Над_промежутком(э, "Label1", "зад3", " и", "Label26");
+    // The addends with their bases stand in the statement's two gaps, whatever their widths; each
+    // answer's base right after its number; the worked examples' place values over their digits
+    // and their bases after their numbers.
+    з.вставки = {
+        {.элемент = "зад2", .метка = "Label1", .после = "чисел", .основание = "Label28"},
+        {.элемент = "зад3", .метка = "Label1", .после = " и", .основание = "Label26"},
+        Индекс_в_конце("Отв11", "Отв1"), Индекс_в_конце("Отв12", "Отв2"),
+        Индекс_в_конце("Отв13", "Отв3"), Индекс_в_конце("Отв14", "Отв4"),
+        Над_знаком("Label22", "Label4", 0), Над_знаком("Label21", "Label4", 2), Над_знаком("Label19", "Label4", 4),
+        Над_знаком("Label17", "Label4", 6), Над_знаком("Label16", "Label4", 8), Над_знаком("Label15", "Label4", 10),
+        {.элемент = "Label13", .метка = "Label4", .перед = "= (", .где = Где_в_промежутке::Вплотную,
+         .высота = Высота_вставки::Индекс},
+        Индекс_после("Label14", "Label4", ")"),
+        Индекс_после("Label12", "Label4", "50"),
+        Над_знаком("Label8", "Label11", 0), Над_знаком("Label9", "Label11", 1), Над_знаком("Label10", "Label11", 2),
+        Индекс_после("Label18", "Label11", "246"), Индекс_после("Label20", "Label11", ")"),
+        Индекс_после("Label23", "Label11", ")", 1), Индекс_после("Label24", "Label11", "166"),
     };
     з.раскладка = {
         {"Вопрос", "(W-w)*0.5", "(H-h)*0.07"},

@@ -101,8 +101,8 @@ private:
 };
 
 bool Верно_7(const Экран_задания& э, const QString& ответ) {
-    // The "¬" strip is seen when its sign falls inside the statement frame.
-    const bool не = э.Э("Image2").Left() + Знак_от >= 0;
+    // The "¬" strip is seen when it is shown and its sign falls inside the statement frame.
+    const bool не = э.Э("Image2").Visible() && э.Э("Image2").Left() + Знак_от >= 0;
     const auto ф = Высказывание::Разобрать((не ? "¬" : "") + э.Э("зад2").Caption());
     EXPECT_TRUE(ф) << "variant " << э.Ход().Вариант() << ": " << qPrintable(э.Э("зад2").Caption());
     bool целое = false;
@@ -267,7 +267,7 @@ TEST(Задача_7, Знаки_пояснений_стоят_в_промежу�
         for (const QString& полоса : полосы) {
             const формы::Элемент& п = э.Э(полоса);
             const double x = п.Left() + (Знак_от + Знак_до) / 2 - м.Left();
-            const int строка = int((п.Top() + Высота_полосы / 2 - м.Top()) / высота);
+            const int строка = int((п.Top() + п.Height() / 2 - м.Top()) / высота);
             ASSERT_GE(строка, 0) << qPrintable(полоса);
             ASSERT_LT(строка, строки.size()) << qPrintable(полоса);
             const QString& т = строки[строка];
