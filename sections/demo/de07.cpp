@@ -59,7 +59,9 @@ struct Вариант_7 {
         Знак("Image3", "¬", -3480, 720, "Пояснение1"),
         Знак("Image4", "¬", -3000, 720, "Пояснение1"),
         Знак("Image6", "¬", -2070, 750, "Пояснение1"),
-        Знак("Image13", "¬", -1500, 660, "Пояснение1"),
+        // A further sign over the В inside ¬(А \/ В) would make the second rule read falsely: it
+        // stays out of the explanation.
+        Знак("Image13", "¬", -1500, 660, "Пояснение1").Скрыт(),
         Знак("Image7", "¬", -1080, 720, "Пояснение1"),
         Знак("Image8", "¬", -570, 720, "Пояснение1"),
         // Four pixels right of where it was stored: the sign before its second line's (X>2) has
@@ -90,8 +92,6 @@ struct Вариант_7 {
         Не_перед("Image3", "Label3", "A \\/   B"), Не_перед("Image4", "Label3", "B     и"),
         Не_перед("Image6", "Label3", "(А \\/ В)"), Не_перед("Image7", "Label3", "А /\\   В"),
         Не_перед("Image8", "Label3", "В.   "),
-        // The further sign over the В inside (А \/ В).
-        {.элемент = "Image13", .метка = "Label3", .знак = int(QStringLiteral("   При решении этих задач неоходимо использовать определение импликации: A => B =   A \\/ B и то, что                 (X>2) = (X   2). Например:       (X>2) => (X>3) =   (X>2) \\/ (Х>3) = (X   2) \\/ (X>3).                                              Здесь также используются правила де Моргана:   (A /\\ B) =    A \\/   B     и      (А \\/ В").size()) - 1},
         Не_перед("Image16", "Label1", "((X>3) =>"), Не_перед("Image24", "Label1", "(   (X>3)"),
         Не_перед("Image22", "Label1", "(X>3) \\/ (X>4))"), Не_перед("Image14", "Label1", "((X  3)"),
         Перед_текстом("Image17", "Label1", "3) \\/ (X>4) ="), Не_перед("Image18", "Label1", "(X   3) /\\"),

@@ -252,6 +252,22 @@ TEST(Демо_выбор, Новое_место_на_неотвеченном_п
     EXPECT_TRUE(э.Э("Вопросы").Visible());
 }
 
+// The first explanation states de Morgan's second rule as ¬(А ∨ В) = ¬А ∧ ¬В: no further sign
+// over the В inside the brackets. Of its twelve sign strips the eleven of the text show; the
+// twelfth stays hidden, whatever the variant and however often the pupil answers wrong.
+TEST(Задача_7, Второе_правило_де_Моргана_без_лишнего_знака) {
+    for (int вариант : {1, 3}) {
+        Экран_задания& э = проба::Задание("Де7", вариант, 1);
+        for (const char* ответ : {"Отв2", "Отв3"}) э.Э(ответ).Нажать();
+        ASSERT_TRUE(э.Э("Пояснение1").Действительно_видим());
+        EXPECT_FALSE(э.Э("Image13").Действительно_видим());
+        int знаков = 0;
+        for (const auto& к : э.Элементы())
+            if (к->Parent() == &э.Э("Пояснение1") && шаблоны::Знак_на_полосе(*к) && к->Действительно_видим()) ++знаков;
+        EXPECT_EQ(знаков, 11) << "variant " << вариант;
+    }
+}
+
 // Every sign of Де7's explanations stands in a gap of its label's drawn line (or just before the
 // line), not over a character, at the line it completes.
 TEST(Задача_7, Знаки_пояснений_стоят_в_промежутках) {
