@@ -246,6 +246,17 @@ TEST(Задания_номера, Д10_каждый_вариант) {
     }
 }
 
+// Д8's first explanation: the first rule's closing point ends its line; no line starts with it.
+TEST(Задания_номера, Д8_точка_правила_не_начинает_строку) {
+    Экран_задания& з = проба::Задание("Д8", 1);
+    Набрать(з, 2);
+    ASSERT_TRUE(з.Э("Пояснение1").Visible());
+    const QStringList строки = з.Э("Label3").Строки_надписи();
+    ASSERT_EQ(строки.size(), 2) << qPrintable(строки.join("|"));
+    EXPECT_TRUE(строки[0].endsWith("N .")) << qPrintable(строки[0]);
+    for (const QString& строка : строки) EXPECT_FALSE(строка.trimmed().startsWith(u'.')) << qPrintable(строка);
+}
+
 // Д6 keeps its own window: on a wide display its statement stays inside it, and the task answered
 // right and brought to the front again from the list beside it keeps its answer given, shown on
 // the new data, with its leaving buttons as the way out.
