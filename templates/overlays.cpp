@@ -113,6 +113,13 @@ QPointF Угол(const Элемент& э) { return QPointF(э.Прямоуго�
 // A whole pixel in twips, rounded as asked.
 double В_пиксели(double twips, double (*округлить)(double)) { return округлить(twips / кПиксель) * кПиксель; }
 
+// The Top that puts a baseline `базовая` twips below a control's top on the pixel row the line at
+// `строка` (twips) is drawn on: text lands on the whole pixel nearest to its baseline, so both
+// are rounded alike.
+double Верх_на_базовой(double строка, double базовая) {
+    return (std::round(строка / кПиксель) - std::round(базовая / кПиксель)) * кПиксель;
+}
+
 // How far the overlay's baseline stands below its line's, in twips, for a line whose font rises
 // `подъём` twips above its baseline.
 double Сдвиг(Высота_вставки высота, double подъём) {
@@ -215,12 +222,12 @@ void Разместить_вставки(формы::Экран& экран, con
             слева = std::clamp(слева, кОт_края, std::max(кОт_края, рамка->Width() - кОт_края - ширина));
             округлить = std::round;
         }
-        вставка.Move(В_пиксели(слева - р.слева, округлить), В_пиксели(м.базовая + м.сдвиг - р.базовая, std::round));
+        вставка.Move(В_пиксели(слева - р.слева, округлить), Верх_на_базовой(м.базовая + м.сдвиг, р.базовая));
         if (основание && ро.есть) {
             const QPointF к = Начало_контейнера(вставка) - Начало_контейнера(*основание);
             const QPointF у = Угол(вставка);
             основание->Move(В_пиксели(к.x() + у.x() + р.справа - ро.слева, std::ceil),
-                            В_пиксели(к.y() + м.базовая + м.сдвиг_основания - ро.базовая, std::round));
+                            Верх_на_базовой(к.y() + м.базовая + м.сдвиг_основания, ро.базовая));
         }
     }
 }

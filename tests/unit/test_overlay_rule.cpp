@@ -92,12 +92,13 @@ TEST_P(Правило_вставки, Стоит_в_промежутке_на_е
             ADD_FAILURE() << "the caption's ink at (" << p.x() << ", " << p.y() << ") touches the overlay at " << лево << ".." << право;
     // Inside its frame, clear of the frame's left border.
     EXPECT_GE(лево, 4);
-    // On its line: the glyphs of its digits and capitals stand on the line's baseline (the row
-    // under them), an index as many pixels lower as the rule puts it.
+    // On its line: the glyphs of its digits and capitals stand on the row the line's stand on (text
+    // lands on the whole pixel nearest its baseline), an index as many pixels lower as the rule
+    // puts it.
     if (!с.что.isEmpty()) {
         const double базовая = метка.Прямоугольник().top() + с.строка * шаг +
                                Над_базовой(метка.Font()) / Твипов_в_пикселе;
-        EXPECT_NEAR(дно + 1, базовая + с.ниже, 1) << "the overlay's glyphs end at row " << дно;
+        EXPECT_EQ(дно + 1, std::lround(базовая) + с.ниже) << "the overlay's glyphs end at row " << дно;
     }
 }
 
