@@ -8,9 +8,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 namespace шаблоны {
+
+const Элемент* Элемент_вставки(const формы::Экран& экран, const QString& имя) {
+    if (имя.endsWith(u')')) {
+        const qsizetype скобка = имя.indexOf(u'(');
+        bool число = false;
+        const int индекс = имя.mid(скобка + 1, имя.size() - скобка - 2).toInt(&число);
+        if (скобка > 0 && число) return экран.Найти(имя.left(скобка), индекс);
+    }
+    return экран.Найти(имя);
+}
 
 namespace {
 
@@ -24,7 +35,7 @@ struct Промежуток {
     qsizetype от = 0, до = 0;
 };
 
-std::optional<Промежуток> Найти(const QString& т, const Вставка& в) {
+std::optional<Промежуток> Место_в_подписи(const QString& т, const Вставка& в) {
     if (в.знак >= 0) {
         if (в.знак + в.знаков > т.size()) return std::nullopt;
         return Промежуток{в.знак, в.знак + в.знаков};
@@ -59,23 +70,8 @@ std::optional<Промежуток> Найти(const QString& т, const Вста
     return std::nullopt;
 }
 
-}  // namespace
-
-const Элемент* Элемент_вставки(const формы::Экран& экран, const QString& имя) {
-    if (имя.endsWith(u')')) {
-        const qsizetype скобка = имя.indexOf(u'(');
-        bool число = false;
-        const int индекс = имя.mid(скобка + 1, имя.size() - скобка - 2).toInt(&число);
-        if (скобка > 0 && число) return экран.Найти(имя.left(скобка), индекс);
-    }
-    return экран.Найти(имя);
-}
-
-namespace {
-
-const Элемент* Найти(const формы::Экран& экран, const QString& имя) { return Элемент_вставки(экран, имя); }
 Элемент& Взять(формы::Экран& экран, const QString& имя) {
-    if (Элемент* э = const_cast<Элемент*>(Найти(экран, имя))) return *э;
+    if (Элемент* э = const_cast<Элемент*>(Элемент_вставки(экран, имя))) return *э;
     throw std::invalid_argument(("no control " + имя).toStdString());
 }
 
@@ -113,9 +109,9 @@ QPointF Угол(const Элемент& э) { return QPointF(э.Прямоуго�
 // A whole pixel in twips, rounded as asked.
 double В_пиксели(double twips, double (*округлить)(double)) { return округлить(twips / кПиксель) * кПиксель; }
 
-// The Top that puts a baseline `базовая` twips below a control's top on the pixel row the line at
-// `строка` (twips) is drawn on: text lands on the whole pixel nearest to its baseline, so both
-// are rounded alike.
+// The Top of a control whose text has its baseline `базовая` twips below its top that puts that
+// text on the pixel row of a line whose baseline lies at `строка`: text lands on the whole pixel
+// nearest to its baseline, so both are rounded alike.
 double Верх_на_базовой(double строка, double базовая) {
     return (std::round(строка / кПиксель) - std::round(базовая / кПиксель)) * кПиксель;
 }
@@ -137,11 +133,11 @@ double Сдвиг(Высота_вставки высота, double подъём)
 
 Место_вставки Где_вставка(const формы::Экран& экран, const Вставка& в) {
     Место_вставки м;
-    const Элемент* метка = Найти(экран, в.метка);
-    const Элемент* вставка = Найти(экран, в.элемент);
+    const Элемент* метка = Элемент_вставки(экран, в.метка);
+    const Элемент* вставка = Элемент_вставки(экран, в.элемент);
     if (!метка || !вставка) return м;
     const QString& текст = метка->Caption();
-    const auto п = Найти(текст, в);
+    const auto п = Место_в_подписи(текст, в);
     if (!п) return м;
     Элемент::Место_в_надписи место = метка->Где_нарисовано(п->от, п->до);
     // A run swallowed where a line breaks: an overlay that stands before a piece of text goes
@@ -170,7 +166,7 @@ double Сдвиг(Высота_вставки высота, double подъём)
     м.знак_слева = у.x() + р.слева;
     м.знак_справа = у.x() + р.справа;
     м.базовая_знака = у.y() + р.базовая;
-    if (const Элемент* о = в.основание.isEmpty() ? nullptr : Найти(экран, в.основание)) {
+    if (const Элемент* о = в.основание.isEmpty() ? nullptr : Элемент_вставки(экран, в.основание)) {
         const Рисуемое ро = Что_рисует(*о);
         const QPointF уо = Начало_контейнера(*о) - Начало_контейнера(*вставка) + Угол(*о);
         м.знак_справа = уо.x() + ро.справа;

@@ -18,7 +18,6 @@
 #include "platform/forms.h"
 
 #include <QString>
-#include <optional>
 #include <vector>
 
 namespace шаблоны {
@@ -44,9 +43,11 @@ struct Вставка {
     QString метка = {};     // the label whose caption leaves its place
     // The run of blanks right after `после` and/or right before `перед` (the `номер`-th such run,
     // counted from 0); with neither, the `номер`-th run of two or more blanks. A run that reaches
-    // the caption's end, or that the label swallows where its line breaks, leaves the overlay the
-    // rest of its line: it is open to the right. Before a `перед` that begins the caption the
-    // overlay stands left of the text: the place is open to the left.
+    // the caption's end leaves the overlay the rest of its line: it is open to the right. Before a
+    // `перед` that begins the caption the overlay stands left of the text: the place is open to
+    // the left. A run the label swallows where its line breaks goes with the text its overlay is
+    // bound to: before `перед` (given alone) to the start of the next line, after `после` to the
+    // end of the line it ends.
     QString после = {}, перед = {};
     int номер = 0;
     // Or: the blanks the text ends with (or the caption's end): right after the text.
@@ -97,8 +98,8 @@ inline Вставка Над_знаком(const QString& элемент, const Q
 struct Место_вставки {
     bool найдено = false;
     int строка = -1;
-    // The run of blanks (or the character): its left and right ends; `открыто` where the run reaches
-    // the caption's end and so stays open to the right.
+    // The run of blanks (or the character): its left and right ends; open to the right where the
+    // rest of its line is the overlay's, to the left where it stands before the line's text.
     double слева = 0, справа = 0;
     bool открыто = false;
     bool открыто_слева = false;

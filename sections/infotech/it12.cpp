@@ -27,7 +27,8 @@ using namespace шаблоны;
         формы::Рисунок("Image5", диаграммы::Рисунок_круга(1710, 1770, {1, 1, 2, 4}, 0xFFFFFF)),
         // The diagram numbers, parted by runs of blanks about as wide as the diagrams stand apart,
         // their glyphs where Windows puts them.
-        формы::Надпись("Label4", QString(9, u' ') + "1" + QString(23, u' ') + "2" + QString(22, u' ') + "3" + QString(22, u' ') + "4")
+        формы::Надпись("Label4", QString(9, u' ') + "1" + QString(23, u' ') + "2" + QString(22, u' ') + "3" +
+                                     QString(22, u' ') + "4")
             .Размер(7035, 330).Шрифт_("Arial", 14.25).Цвет(0xC00000).По_пикселям(),
         Условие("После выполнения вычислений была построена диаграмма по значениям диапазона ячеек A2:D2. "
                 "Укажите получившуюся диаграмму.",
@@ -39,8 +40,8 @@ using namespace шаблоны;
         Пояснение("Label1", 8025, 690, подстановка).По_центру(),
     };
     // The table and the four diagrams in one row, 50 apart, centred as if every diagram were as
-    // wide as the first; the numbers under the diagrams, the row of them moved along so that on
-    // the whole each stands under its diagram's middle.
+    // wide as the first; the numbers under the diagrams, the row of them moved along so that each
+    // stands as near its diagram's middle as the caption's blanks let it.
     в.раскладка = {
         {"Image3", "(W - w - 4*Image1.width - 200)/2", "H*0.05 + Вопрос.height"},
         {"Image1", "Image3.right + 50", "H*0.05 + Вопрос.height"},

@@ -143,7 +143,8 @@ const Лабиринт& Лабиринт_Ло40() {
     });
     // On a narrow display the frames do not fit side by side where W·0.35 and W·0.7 put them: the
     // maze's frame is kept inside the display and the command frame moved left, clear of it. The
-    // row of letters is moved along so that on the whole each stands under its column's middle.
+    // row of letters is moved along so that each stands as near its column's middle as the
+    // caption's blanks let it.
     в.после_загрузки = [](Экран_вопроса& э) {
         const Элемент& рисунок = э("Image4");
         std::vector<double> середины;
