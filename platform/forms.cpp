@@ -71,7 +71,26 @@ double Ширина_текста(const QString& текст, const Шрифт& ш
     return std::ceil(QFontMetricsF(f).horizontalAdvance(текст)) * Твипов_в_пикселе;
 }
 
-double Высота_строки(const Шрифт& шрифт) { return QFontMetricsF(В_шрифт(шрифт)).height() * Твипов_в_пикселе; }
+double Высота_строки(const Шрифт& шрифт) { return внутри::Шаг_строк(QFontMetricsF(В_шрифт(шрифт))) * Твипов_в_пикселе; }
+
+double Над_базовой(const Шрифт& шрифт) { return QFontMetricsF(В_шрифт(шрифт)).ascent() * Твипов_в_пикселе; }
+
+namespace внутри {
+
+// The font's own height: the lines of a label stand as close as the font's ascent and descent
+// allow, at fractional pixels (a pitch of whole pixels would cut off the last line of some labels
+// sized for the lines they show).
+double Шаг_строк(const QFontMetricsF& fm) { return fm.height(); }
+
+bool Строка_видна(double верх, double шаг, double высота) { return верх <= 0 || верх + шаг <= высота + 1; }
+
+double Начало_строки(Выравнивание в, double ширина, double ширина_строки, double поля) {
+    if (в == Выравнивание::По_центру) return (ширина - ширина_строки) / 2;
+    const double отступ = std::clamp(ширина - ширина_строки, 0.0, поля);
+    return в == Выравнивание::Справа ? ширина - ширина_строки - отступ : отступ;
+}
+
+}  // namespace внутри
 
 QStringList Строки_надписи(const QString& текст, const Шрифт& шрифт, double ширина, bool перенос) {
     if (!перенос) return Строки_без_переноса(текст);
@@ -282,12 +301,44 @@ void Элемент::Пересчитать_авторазмер() {
         for (double ш : с.ширины) w = std::max(w, ш);
         if (!текст_.isEmpty()) width_ = std::ceil(w) * Твипов_в_пикселе;
     }
-    height_ = std::ceil(fm.height() * с.строки.size()) * Твипов_в_пикселе;
+    height_ = std::ceil(внутри::Шаг_строк(fm) * с.строки.size()) * Твипов_в_пикселе;
 }
 
 QStringList Элемент::Строки_надписи() const {
     if (вид_ == Вид::Надпись) return Строки_для_рисования(false).строки;
     return формы::Строки_надписи(текст_, шрифт_, width_, wordwrap_);
+}
+
+Элемент::Место_в_надписи Элемент::Где_нарисовано(qsizetype от, qsizetype до) const {
+    Место_в_надписи м;
+    if (вид_ != Вид::Надпись || от < 0 || до < от || до > текст_.size()) return м;
+    const Строки_рисунка& с = Строки_для_рисования(true);
+    const QFontMetricsF fm(с.шрифт);
+    const double шаг = внутри::Шаг_строк(fm);
+    // The label draws in its rectangle of whole pixels; the places are given from its Left and Top.
+    const double сдвиг_x = прямоугольник_.left() * Твипов_в_пикселе - left_;
+    const double сдвиг_y = прямоугольник_.top() * Твипов_в_пикселе - top_;
+    // Each drawn line is a piece of the caption: the blanks where a line breaks and the line
+    // breaks themselves are not drawn.
+    qsizetype позиция = 0;
+    for (int i = 0; i < с.строки.size(); ++i) {
+        const QString& линия = с.строки[i];
+        const qsizetype начало = линия.isEmpty() ? позиция : текст_.indexOf(линия, позиция);
+        if (начало < 0) break;
+        const qsizetype конец = начало + линия.size();
+        if (от >= начало && до <= конец) {
+            if (!внутри::Строка_видна(i * шаг, шаг, прямоугольник_.height())) return м;
+            const double x = внутри::Начало_строки(align_, прямоугольник_.width(), с.ширины[size_t(i)], Поля_надписи());
+            м.строка = i;
+            м.слева = сдвиг_x + (x + fm.horizontalAdvance(линия.left(от - начало))) * Твипов_в_пикселе;
+            м.справа = сдвиг_x + (x + fm.horizontalAdvance(линия.left(до - начало))) * Твипов_в_пикселе;
+            м.верх = сдвиг_y + i * шаг * Твипов_в_пикселе;
+            м.базовая = м.верх + fm.ascent() * Твипов_в_пикселе;
+            return м;
+        }
+        позиция = конец;
+    }
+    return м;
 }
 
 // From how many characters a text is long.

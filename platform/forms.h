@@ -56,6 +56,8 @@ void Подготовить_шрифт(const Шрифт& шрифт);
 // `по_пикселям`: as a label that places its glyphs on whole pixels draws it (Описание::По_пикселям).
 double Ширина_текста(const QString& текст, const Шрифт& шрифт, bool по_пикселям = false);
 double Высота_строки(const Шрифт& шрифт);
+// How far a line's baseline lies below its top, in twips (the font's ascent).
+double Над_базовой(const Шрифт& шрифт);
 // The lines a label of `ширина` twips draws of `текст`: wrapped as the label wraps, or broken only
 // at its line breaks.
 QStringList Строки_надписи(const QString& текст, const Шрифт& шрифт, double ширина, bool перенос);
@@ -330,6 +332,16 @@ public:
     void Перерисовать() const;
     // Lines of the caption as they are drawn (labels), for tests.
     QStringList Строки_надписи() const;
+    // Where a label draws the characters [от, до) of its caption, as its paint lays them out (its
+    // lines, alignment, insets and line pitch): in twips from its Left and Top, the two ends of the
+    // piece and the top and the baseline of its line. `строка` is that line's number; -1 where the
+    // piece is not drawn (blanks swallowed where a line breaks, a line the label leaves out, a
+    // piece across two lines).
+    struct Место_в_надписи {
+        int строка = -1;
+        double слева = 0, справа = 0, верх = 0, базовая = 0;
+    };
+    Место_в_надписи Где_нарисовано(qsizetype от, qsizetype до) const;
     // Whether its lines are laid out and kept, without laying them out (for tests).
     bool Строки_разложены() const { return строки_ && строки_->годны; }
 

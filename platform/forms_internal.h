@@ -4,6 +4,7 @@
 
 #include "platform/forms.h"
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPixmap>
 #include <future>
@@ -22,6 +23,16 @@ bool Годен(const Элемент* э);
 // when the key was taken (a text box then does not edit with it); `вставить` receives the text a
 // text box inserts instead.
 bool Обработать_клавишу(Экран& экран, Элемент* фокус, QKeyEvent* e, QString* вставить);
+
+// How a label lays out its lines in its rectangle, the same for its paint and for what it says
+// about where it draws a piece of its caption (Элемент::Где_нарисовано), in pixels: the distance
+// from one line's top to the next; whether a line at `верх` below the label's top is drawn in a
+// label `высота` high (only whole lines are: a line that would be cut through is left out); and
+// where a line `ширина_строки` wide starts in a box `ширина` wide, kept `поля` off a side edge it
+// is aligned to where the line leaves room (a centred line is off both edges already).
+double Шаг_строк(const QFontMetricsF& fm);
+bool Строка_видна(double верх, double шаг, double высота);
+double Начало_строки(Выравнивание в, double ширина, double ширина_строки, double поля);
 
 // The widgets behind a control, a screen and the program's window.
 QWidget* Создать_виджет(Элемент& э, QWidget* родитель);

@@ -80,17 +80,13 @@ void Текст_строками(QPainter& p, const QRectF& r, const Элеме�
                     bool по_вертикали_центр, bool доступен, const QColor& цвет, double поля = 0) {
     p.setFont(с.шрифт);
     const QFontMetricsF fm(с.шрифт);
-    const double lh = fm.height();
+    const double lh = внутри::Шаг_строк(fm);
     double y = r.top();
     if (по_вертикали_центр) y = r.top() + (r.height() - lh * с.строки.size()) / 2;
     for (std::size_t i = 0; i < std::size_t(с.строки.size()); ++i) {
-        // A label draws only whole lines: a line that would be cut through is left out.
-        if (!по_вертикали_центр && y > r.top() && y + lh > r.bottom() + 1) break;
+        if (!по_вертикали_центр && !внутри::Строка_видна(y - r.top(), lh, r.height())) break;
         const double w = в == Выравнивание::Слева && поля == 0 ? 0 : с.ширины[i];
-        const double отступ = std::clamp(r.width() - w, 0.0, поля);
-        double x = r.left() + отступ;
-        if (в == Выравнивание::По_центру) x = r.left() + (r.width() - w) / 2;
-        else if (в == Выравнивание::Справа) x = r.right() - w - отступ;
+        const double x = r.left() + внутри::Начало_строки(в, r.width(), w, поля);
         const auto нарисовать = [&](QPointF место) {
             if (i < с.готовые.size()) p.drawStaticText(место, с.готовые[i]);
             else p.drawText(место + QPointF(0, fm.ascent()), с.строки[int(i)]);

@@ -14,6 +14,7 @@
 #include "platform/services.h"
 #include "shell/results.h"
 #include "templates/layout.h"
+#include "templates/overlays.h"
 
 #include <QString>
 #include <QStringList>
@@ -183,6 +184,9 @@ struct Задание {
     // The controls, front to back; the template's standard ones come first, and a control of the same
     // name here stands in for one where this list puts it (an answer label in its frame).
     std::vector<Описание> элементы;
+    // The values and signs laid over its captions' blanks, placed at every set-up after the
+    // variant's captions (overlays.h).
+    std::vector<Вставка> вставки;
     QStringList таб;              // tab order; the first control that can take the focus holds it
     QString сообщение = QStringLiteral("Какой_ответ");
     QString подсказка = QStringLiteral("Label2");  // "Попробуйте ответить ещё раз", where a task has it
@@ -354,13 +358,6 @@ private:
 std::unique_ptr<Экран> Экран_демо_ввода(const Задание_ввода& з);
 std::unique_ptr<Экран> Экран_демо_номера(const Задание_номера& з);
 std::unique_ptr<Экран> Экран_демо_выбора(const Задание_выбора& з);
-
-// Lays the label `вставка` centred over the run of blanks that follows `перед` in the caption of the
-// label `метка`, on the line where the label draws it: a value that stands in its sentence (a code
-// between the quotes of an attribute) wherever the sentence's lines break. With `основание`, that
-// small label follows the value, lowered, and the two are centred together (a number and its base).
-void Над_промежутком(Экран& экран, const QString& метка, const QString& вставка, const QString& перед,
-                     const QString& основание = {});
 
 // The layout most typed tasks share: the statement frame `условие` at the top of the display, the
 // box, ОК, the message and the explanations one under another `зазор` twips apart (Пояснение2 right

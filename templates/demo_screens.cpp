@@ -216,6 +216,7 @@ void Экран_задания::Заполнить() {
     }
     if (з_.заполнить) з_.заполнить(*this);
     Показать_вытянутое();
+    Разместить_вставки(*this, з_.вставки);
 }
 
 void Экран_задания::Показать_вариант(int вариант, int место) {
@@ -660,30 +661,6 @@ private:
 std::unique_ptr<Экран> Экран_демо_ввода(const Задание_ввода& з) { return std::make_unique<Экран_ввода_задания>(з); }
 std::unique_ptr<Экран> Экран_демо_номера(const Задание_номера& з) { return std::make_unique<Экран_номера_задания>(з); }
 std::unique_ptr<Экран> Экран_демо_выбора(const Задание_выбора& з) { return std::make_unique<Экран_выбора_задания>(з); }
-
-void Над_промежутком(Экран& экран, const QString& метка, const QString& вставка, const QString& перед,
-                     const QString& основание) {
-    const Элемент& м = экран(метка);
-    Элемент& в = экран(вставка);
-    Элемент* осн = основание.isEmpty() ? nullptr : &экран(основание);
-    const QStringList строки = м.Строки_надписи();
-    for (int i = 0; i < строки.size(); ++i) {
-        const qsizetype где = строки[i].indexOf(перед);
-        if (где < 0) continue;
-        qsizetype конец = где + перед.size();
-        while (конец < строки[i].size() && строки[i][конец] == u' ') ++конец;
-        // A centred or right-aligned label starts each line where its width leaves room for it.
-        const double линия = формы::Ширина_текста(строки[i], м.Font(), true);
-        const double сдвиг = м.Alignment() == формы::Выравнивание::По_центру ? (м.Width() - линия) / 2
-                             : м.Alignment() == формы::Выравнивание::Справа ? м.Width() - линия : 0;
-        const double от = сдвиг + формы::Ширина_текста(строки[i].left(где + перед.size()), м.Font(), true);
-        const double до = сдвиг + формы::Ширина_текста(строки[i].left(конец), м.Font(), true);
-        const double ширина = в.Width() + (осн ? осн->Width() : 0);
-        в.Move(м.Left() + (от + до) / 2 - ширина / 2, м.Top() + i * формы::Высота_строки(м.Font()));
-        if (осн) осн->Move(в.Left() + в.Width(), в.Top() + в.Height() / 4);
-        return;
-    }
-}
 
 Раскладка Ряды_под_условием(const QString& условие, double зазор, bool с_пояснением2) {
     const QString з = QString::number(зазор);

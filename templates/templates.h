@@ -11,6 +11,7 @@
 #include "platform/forms.h"
 #include "templates/card.h"
 #include "templates/layout.h"
+#include "templates/overlays.h"
 
 #include <QString>
 #include <QStringList>
@@ -163,6 +164,8 @@ struct Вопрос {
     // The screen's own controls, front to back, behind the standard buttons and in front of the
     // explanation cards and the message; one named like a standard control replaces it.
     Элементы элементы;
+    // The values and signs laid over its captions' blanks, placed after the layout (overlays.h).
+    std::vector<Вставка> вставки;
     // Where a screen stacks its controls otherwise: the names it lists come first, front to back,
     // the others follow in the template's order.
     QStringList порядок;

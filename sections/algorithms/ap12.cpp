@@ -43,18 +43,19 @@ const QStringList Проходы[] = {
             .Размер(10245, 1965).Перенос().Непрозрачный().Фон(0xC0FFFF).Шрифт_("Arial", 9.75, true).Цвет(0xC00000)
             .Подсказка("Вопрос"),
         формы::Рамка("Frame1").Размер(3555, 2775).Фон(0xC00000),
-        // The keywords stand in the runs of blanks of Label1's two lines, a blank clear of the words
-        // on either side; the lines of the algorithm are far enough apart that no descender
-        // touches the line below, and the condition stands a blank after "пока".
-        Строка("Label1", "Оператор       означает начало\r\nцикла,      - конец цикла", 240, 30).Авторазмер(false)
-            .Размер(3345, 465).Перенос(),
-        Строка("Label3", "нц", 1200, 30, true),
-        Строка("Label4", "кц", 888, 248, true),
+        // The keywords stand in the legend's two gaps of blanks, "пока" in the blanks that begin its
+        // condition's line: those captions draw their glyphs where Windows puts them, and the
+        // legend breaks its line before "цикла,", so that both its gaps are drawn. The lines of the
+        // algorithm are far enough apart that no descender touches the line below.
+        Строка("Label1", "Оператор     означает начало цикла,     - конец цикла", 240, 30).Авторазмер(false)
+            .Размер(3240, 465).Перенос().По_пикселям(),
+        Строка("Label3", "нц", 0, 0, true),
+        Строка("Label4", "кц", 0, 0, true),
         Строка("Label5", "i:= Длина(а)", 750, 540),
         Строка("Label6", "к:= 2", 750, 750),
         Строка("Label7", "b:= 'A'", 750, 960),
-        Строка("Label9", "пока", 750, 1170, true),
-        Строка("Label8", "        i >0", 783, 1200),
+        Строка("Label9", "пока", 0, 0, true),
+        Строка("Label8", "        i >0", 720, 1170).По_пикселям(),
         Строка("Label10", "нц", 750, 1380, true),
         Строка("Label11", "с:= Извлечь (а, i)", 750, 1590),
         Строка("Label12", "b:= Склеить (b, c)", 750, 1800),
@@ -68,6 +69,8 @@ const QStringList Проходы[] = {
         Подсказка_ещё_раз().Размер(4935, 375),
         Кнопки_ухода(0xE0E0E0, 0xE0E0E0, 0xE0E0E0, true),
     };
+    в.вставки = {В_промежутке("Label3", "Label1", "Оператор"), В_промежутке("Label4", "Label1", "цикла,"),
+                 Перед_текстом("Label9", "Label8", "i >0")};
     в.объяснения = Две_картинки(
         8115, 2355, Таблица(8115, 2355, {Заголовок, Проходы[0], Проходы[1], Проходы[2]},
             "Выполнение цикла по шагам:"),

@@ -13,10 +13,11 @@ const шаблоны::Раздел& Кодирование2();   // Открыт
 inline const шаблоны::Оформление_карточки Панель{
     .фон = 0x99FFFF, .цвет_текста = 0xFF0000, .цвет_рамки = 0x0000FF, .кегль = 14};
 
-// A small base of a number in a statement frame (Ки5, Ки16, Ки31, Ки39), placed by
-// шаблоны::Индексы_в_пропусках: MS Sans Serif 8.25 pt, bold unless asked otherwise, &HC00000.
+// A small base of a number in the statement frame Frame1 (Ки5, Ки16, Ки31, Ки39), laid right after
+// its number as an overlay: MS Sans Serif 8.25 pt, bold unless asked otherwise, &HC00000.
 inline формы::Описание Основание(const QString& имя, const QString& текст, bool жирное = true) {
-    return формы::Надпись(имя, текст).Шрифт_(QStringLiteral("MS Sans Serif"), 8.25, жирное).Цвет(0xC00000).Авторазмер();
+    return формы::Надпись(имя, текст).В_рамке(QStringLiteral("Frame1")).Шрифт_(QStringLiteral("MS Sans Serif"), 8.25, жирное)
+        .Цвет(0xC00000).Авторазмер();
 }
 
 // The choice questions of both sections start their statement lower than the template does.

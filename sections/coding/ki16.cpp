@@ -1,8 +1,6 @@
 // Ки16: 123 in base 8 as a decimal number.
 #include "sections/coding/coding.h"
 
-#include "templates/base_labels.h"
-
 namespace кодирование {
 
 using namespace шаблоны;
@@ -16,7 +14,7 @@ using namespace шаблоны;
         .В_рамке("Frame1").Место(270, 90).Размер(8985, 435).Шрифт_("Arial", 11.25, true).Цвет(0xC00000).По_центру();
     в.элементы = {
         формы::Рамка("Frame1", "Задание").Размер(9165, 555).Фон(0xC0FFFF).Цвет(0xC00000),
-        Индексы_в_пропусках(строка, {Основание("Label4", "8", false)})[0],
+        Основание("Label4", "8", false),
         строка,
         // An older copy of the statement above the frame's area: the frame clips it away.
         формы::Надпись("Label1", "Ки16. Переведите число 123     в десятичную систему счисления")
@@ -26,6 +24,7 @@ using namespace шаблоны;
         Подсказка_ещё_раз().Размер(4935, 375),
         Кнопки_ухода(0xFFC0C0),
     };
+    в.вставки = {Индекс_после("Label4", "Label3", "123")};
     const QString сумма = "123_{8} = (1*64 + 2*8 + 3)_{10} = ?";
     в.объяснения = Две(7755, 555, 7755, 555, сумма, сумма, Панель);
     return в;

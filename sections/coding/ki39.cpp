@@ -1,6 +1,5 @@
 // Ки39: the sum of А6 (base 16) and 75 (base 8) in base 2.
 #include "sections/coding/coding.h"
-#include "templates/base_labels.h"
 
 namespace кодирование {
 
@@ -18,7 +17,8 @@ using namespace шаблоны;
     // The bases stand in the gaps after "А6" and "75", wherever our fonts end them; the third gap,
     // after the full stop, takes none.
     в.элементы = {формы::Рамка("Frame1", "Задание").Размер(8175, 1275).Фон(0xC0FFFF).Цвет(0xC00000), условие,
-                  Индексы_в_пропусках(условие, {Основание("Label4", "16"), Основание("Label5", "8")})};
+                  Основание("Label4", "16"), Основание("Label5", "8")};
+    в.вставки = {Индекс_после("Label4", "Label1", "х = А6"), Индекс_после("Label5", "Label1", "=75")};
     в.объяснения = Пара(7755, 1635, 7755, 1995,
         "Переведём числа в двоичную систему, заменяя каждую цифру группой двоичных цифр,\n"
         "например: А**_{16}** = 1010**_{2}**, 7**_{8}** = 111**_{2}**.\n"

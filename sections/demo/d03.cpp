@@ -73,6 +73,9 @@ std::shared_ptr<формы::Изображение> Пример(const QString& 
                             Строка_таблицы("Пояснение2", "Label10", " Двоичные числа ", 330, 2520, 2520, Двоичные(3)),
                             Строка_таблицы("Пояснение2", "Label11", "Восьмеричные цифры", 330, 2520, 2730, восьмеричные)})
         з.элементы.insert(з.элементы.end(), ряд.begin(), ряд.end());
+    // a and b with their bases stand in the statement's two gaps.
+    з.вставки = {{.элемент = "зад2", .метка = "Label1", .после = "Дано а =", .основание = "Label5"},
+                 {.элемент = "зад3", .метка = "Label1", .после = "b =", .основание = "Label6"}};
     // Variant 1 had no option between a and b and variant 5 two: their first and second options are
     // mended so that exactly the accepted one lies between.
     з.варианты = {{"зад2", "зад3", "Отв1", "Отв2", "Отв3", "Отв4"}, {

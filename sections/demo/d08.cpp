@@ -31,17 +31,27 @@ namespace {
     auto з = Демо().Номер(8);
     з.выход_добавляет = true;
     з.условия = {"зад1", "зад2", "зад3", "зад4"};
-    // The example's signs, each in the gap before what it negates.
-    з.при_создании = [](Экран_задания& э) {
-        const std::pair<const char*, const char*> знаки[] = {
-            {"Image9", "A /\\   (   B /\\ C )"}, {"Image10", "(   B /\\ C )"}, {"Image11", "B /\\ C )"},
-            {"Image12", "A /\\ (   ("},          {"Image13", "(   B ) \\/"},   {"Image14", "B ) \\/"},
-            {"Image15", "C ) =    A /\\ (B"},            {"Image16", "A /\\ (B"},      {"Image17", "C)"},
-        };
-        for (const auto& [полоса, перед] : знаки) Знак_в_промежутке(э, "Label1", полоса, перед);
-        // The first explanation's second line: ¬(¬B) = B, on whichever line it comes.
-        Знак_в_промежутке(э, "Label3", "Image7", "(   B ) = B");
-        Знак_в_промежутке(э, "Label3", "Image8", "B ) = B");
+    // Every sign in the gap before what it negates: the statements', the options', the rules' and
+    // the example's.
+    з.вставки = {
+        Не_перед("Image32", "Label11", "A \\/"), Не_перед("Image33", "Label11", "( B"),
+        Не_перед("Image34", "Label12", "( B"),
+        Не_перед("Image20", "Label5", "(   B"), Не_перед("Image23", "Label5", "B \\/"),
+        Не_перед("Image36", "Label13", "(B"), Не_перед("Image37", "Label13", "C)"),
+        Не_перед("Image25", "Label7", "A \\/"), Не_перед("Image26", "Label7", "B \\/"),
+        Не_перед("Image27", "Label7", "C"),
+        Не_перед("Image28", "Label8", "B /\\"), Не_перед("Image29", "Label8", "C"),
+        Не_перед("Image30", "Label9", "C"),
+        Не_перед("Image31", "Label10", "B /\\"),
+        Не_перед("Image1", "Label3", "( M \\/ N )"), Не_перед("Image2", "Label3", "M /\\   N ;"),
+        Не_перед("Image3", "Label3", "N ;"), Не_перед("Image4", "Label3", "( M /\\ N )"),
+        Не_перед("Image5", "Label3", "M \\/   N ."), Не_перед("Image6", "Label3", "N ."),
+        Не_перед("Image7", "Label3", "(   B ) = B"), Не_перед("Image8", "Label3", "B ) = B"),
+        Не_перед("Image9", "Label1", "A /\\   (   B /\\ C )"), Не_перед("Image10", "Label1", "(   B /\\ C )"),
+        Не_перед("Image11", "Label1", "B /\\ C )"), Не_перед("Image12", "Label1", "A /\\ (   ("),
+        Не_перед("Image13", "Label1", "(   B ) \\/"), Не_перед("Image14", "Label1", "B ) \\/"),
+        Не_перед("Image15", "Label1", "C ) =    A /\\ (B"), Не_перед("Image16", "Label1", "A /\\ (B"),
+        Не_перед("Image17", "Label1", "C)"),
     };
     з.элементы = {
         Рамка("Вопрос", "Задание").Место(180, 90).Размер(10845, 1185).Фон(0xC0FFFF).Цвет(0xC00000),
@@ -92,7 +102,9 @@ namespace {
         Полоса_не("Image6", 750, 240, "Пояснение1"),
         Полоса_не("Image7", -6150, 510, "Пояснение1"),
         Полоса_не("Image8", -5910, 510, "Пояснение1"),
-        Надпись("Label3", " Такие задачи решаются с использованием правил де Моргана:    ( M \\/ N ) =   M /\\   N ;    ( M /\\ N ) =   M \\/   N . Следует учитывать также, что   (   B ) = B").В_рамке("Пояснение1").Место(240, 240).Размер(10035, 510).Перенос()
+        // A little wider than stored, so that the first rule's closing point ends its line instead
+        // of starting the next one alone.
+        Надпись("Label3", " Такие задачи решаются с использованием правил де Моргана:    ( M \\/ N ) =   M /\\   N ;    ( M /\\ N ) =   M \\/   N . Следует учитывать также, что   (   B ) = B").В_рамке("Пояснение1").Место(240, 240).Размер(10155, 510).Перенос()
             .Шрифт_("Arial", 9.75).Цвет(0xC00000),
         Рамка("Пояснение2", "Пояснение2").Размер(10425, 645).Фон(0xC0FFFF).Цвет(0xC00000).Скрыт(),
         Полоса_не("Image9", -8070, 270, "Пояснение2"),

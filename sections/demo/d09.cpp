@@ -24,11 +24,10 @@ constexpr uint32_t кСиний = 0xC00000;
     return Полоса_знака(имя, "¬", left, top, рамка, 0xFF0000);
 }
 
-// An option: its caption and where its signs before X, Y and Z stand (кНет: out of view).
-constexpr double кНет = -12000;
+// An option: its caption and which of X, Y and Z it negates (their signs stand before them).
 struct Выражение {
     QString caption;
-    std::array<double, 3> знаки = {кНет, кНет, кНет};
+    std::array<bool, 3> не = {false, false, false};
 };
 
 // The variant's own expression E, and which of E, K, D, N is right.
@@ -37,18 +36,18 @@ struct Выражение_варианта {
     Выражение e;
     Вид верный;
 };
-const Выражение кКонъюнкция_не = {"X /\\   Y /\\   Z", {-9150, -8670, -8190}};
+const Выражение кКонъюнкция_не = {"X /\\   Y /\\   Z", {true, true, true}};
 const std::array<Выражение_варианта, 8> кВыражения = {{
     {кКонъюнкция_не, E},
     {кКонъюнкция_не, K},
     {кКонъюнкция_не, D},
     {кКонъюнкция_не, N},
-    {{"X /\\   Y /\\  Z", {-9150, -8670, -18190}}, E},
-    {{"X \\/   Y /\\  Z", {-9150, -8670, -18190}}, E},
-    {{"X \\/ Y /\\   Z", {-19150, -18670, -8300}}, E},
-    {{"X /\\ Y \\/   Z", {-19150, -18670, -8300}}, E},
+    {{"X /\\   Y /\\  Z", {true, true, false}}, E},
+    {{"X \\/   Y /\\  Z", {true, true, false}}, E},
+    {{"X \\/ Y /\\   Z", {false, false, true}}, E},
+    {{"X /\\ Y \\/   Z", {false, false, true}}, E},
 }};
-const Выражение кK = {" X /\\ Y /\\ Z"}, кD = {" X \\/ Y \\/ Z"}, кN = {"X \\/   Y \\/   Z", {-9150, -8670, -8190}};
+const Выражение кK = {" X /\\ Y /\\ Z"}, кD = {" X \\/ Y \\/ Z"}, кN = {"X \\/   Y \\/   Z", {true, true, true}};
 
 const QStringList кПодписи = {"Отв11", "Отв12", "ОТв13", "Отв14"};
 
@@ -67,10 +66,10 @@ void Заполнить_ответы(Экран_задания& экран) {
     for (int i = 0; i < 4; ++i) {
         const Выражение& в = р[i] == E ? кВыражения[х.Вариант() - 1].e : р[i] == K ? кK : р[i] == D ? кD : кN;
         экран.Э(кПодписи[i]).SetCaption(в.caption);
-        // Every sign is set: a showing given up with Ctrl or Alt leaves none in a frame that now
-        // shows K or D.
+        // Every sign is shown or hidden: a showing given up with Ctrl or Alt leaves none in a frame
+        // that now shows K or D.
         for (int буква = 0; буква < 3; ++буква)
-            экран.Э(QString("Image1%1%2").arg(i + 1).arg(буква + 1)).SetLeft(в.знаки[буква]);
+            экран.Э(QString("Image1%1%2").arg(i + 1).arg(буква + 1)).SetVisible(в.не[size_t(буква)]);
     }
 }
 
@@ -99,20 +98,30 @@ void Заполнить_ответы(Экран_задания& экран) {
         з.элементы.push_back(Рамка(рамка, рамка).В_рамке("Frame3").Место(слева[i], 510).Размер(ширины[i], 525)
                                  .Фон(0xC0FFFF).Цвет(кСиний));
         for (int буква = 1; буква <= 3; ++буква)
-            з.элементы.push_back(Не(QString("Image1%1%2").arg(i + 1).arg(буква), кНет, 240, рамка));
+            з.элементы.push_back(Не(QString("Image1%1%2").arg(i + 1).arg(буква), 0, 0, рамка).Скрыт());
         з.элементы.push_back(Надпись_задания(кПодписи[i], {}, рамка, 250, 210).Авторазмер());
     }
     з.элементы.insert(з.элементы.end(), {
         Надпись_задания("Label37", "Наберите номер ответа", "Вопрос", 3570, 2430).Размер(2835, 285).По_центру(),
         Рамка("Пояснение1", "Пояснение1").Размер(10425, 1365).Фон(0xC0FFFF).Цвет(кСиний).Скрыт(),
-        Не("Image1", -2220, 540, "Пояснение1"),
-        Не("Image20", -2970, 540, "Пояснение1"),
-        Не("Image3", -3630, 780, "Пояснение1"),
+        Не("Image1", 0, 0, "Пояснение1"),
+        Не("Image20", 0, 0, "Пояснение1"),
+        Не("Image3", 0, 0, "Пояснение1"),
         Надпись_задания("Label3", QString(" Задача решается последовательной проверкой построчно соответсвия данных выражений таблице. При этом нужно помнить, что: 1 /\\ 0 = 0; 1 /\\ 1 = 1; 1 \\/ 0 =1; 1 \\/ 1= 1;   1 = 0;    0 = 1. Порядок операций здесь такой: сначала выполняется логическое отрицание ") + "\"НЕ\"" + " (   ), затем логическое умножение " + "\"И\"" + " ( /\\ ), и затем логическое сложение " + "\"ИЛИ\"" + " ( \\/ ).",
               "Пояснение1", 390, 270).Размер(9930, 945).Перенос(),
         Рамка("Пояснение2", "Пояснение2").Размер(10425, 525).Фон(0xC0FFFF).Цвет(кСиний).Скрыт(),
-        Не("Image2", -4320, 240, "Пояснение2"),
+        Не("Image2", 0, 0, "Пояснение2"),
         Надпись_задания("Label1", "Пример: X = 0, Y = 1, Z = 1. Найти  X /\\   Y \\/ Z = 0 /\\ 0 \\/ 1 = 1.", "Пояснение2", 1380, 210).Размер(6825, 225),
+    });
+    // Each sign before the letter it negates; in the first explanation ¬1 = 0, ¬0 = 1 and the sign
+    // the sentence names, in its brackets.
+    for (int i = 0; i < 4; ++i)
+        for (int буква = 0; буква < 3; ++буква)
+            з.вставки.push_back(Не_перед(QString("Image1%1%2").arg(i + 1).arg(буква + 1), кПодписи[i],
+                                         QString("XYZ").mid(буква, 1)));
+    з.вставки.insert(з.вставки.end(), {
+        Не_перед("Image20", "Label3", "1 = 0;"), Не_перед("Image1", "Label3", "0 = 1."),
+        В_промежутке("Image3", "Label3", "\"НЕ\" ("), Не_перед("Image2", "Label1", "Y \\/ Z ="),
     });
     // X, Y, Z and F of the three rows. Variant 6 had its third row 1 1 1, which ¬X ∨ ¬Y ∨ ¬Z gives
     // as well as the accepted ¬X ∨ ¬Y ∧ Z: its Z is mended to 0, where only the accepted one holds.

@@ -121,8 +121,11 @@ const std::vector<QStringList> кОтветы_по_местам = {
                                             "Label40", "Label41", "Label42", "Label43", "Label44", "Label45", "Label46",
                                             "Label47", "Label48"})})
         з.элементы.insert(з.элементы.end(), ряд.begin(), ряд.end());
-    // The letter sequence stands in the gap after "символов", wherever the statement's lines break.
-    з.заполнить = [](Экран_задания& э) { Над_промежутком(э, "Label6", "зад2", "символов"); };
+    // The letter sequence stands in the gap after "символов", wherever the statement's lines break;
+    // in the example each tetrad's hexadecimal digit over it, and the bases after the two numbers.
+    з.вставки = {В_промежутке("зад2", "Label6", "символов"), Над_знаком("Label7", "Label8", 0, 4),
+                 Над_знаком("Label4(0)", "Label8", 4, 4), Индекс_после("Label4(2)", "Label8", "10111001"),
+                 Индекс_в_конце("Label4(3)", "Label8")};
     з.варианты = По_местам({"зад2", "Отв1", "Отв2", "Отв3", "Отв4"}, кПоследовательности, кОтветы_по_местам);
     return з;
 }

@@ -45,8 +45,9 @@ const std::vector<QStringList> кМаски = {
                    {"Не_знаю", 0xDDDDDD}, {"Вопросы", 0xFFC0C0}, {"Повтор", 0xFFC0C0}, {"Результат", 0xFFC0C0},
                    {"Ответы", 0xC0FFFF, {"Отв1", "Отв2", "Отв3", "Отв4", "Не_знаю"}}};
     з.свободное = {};
-    // The bold words fill the gap at the end of the statement's first line.
-    з.заполнить = [](Экран_задания& э) { Над_промежутком(э, "Label1", "Label5", "используются"); };
+    // The bold words fill the gap at the end of the statement's first line, the mask stands after
+    // its last word.
+    з.вставки = {В_промежутке("Label5", "Label1", "используются"), В_промежутке("зад2", "Label1", "маске:")};
     з.элементы = {
         Рамка("Вопрос", "Вопрос").Размер(10845, 2055).Фон(0xC0FFFF).Цвет(0xC00000),
         Надпись("Label5", "маски имён файлов.").В_рамке("Вопрос").Место(5310, 240).Шрифт_("Arial", 9.75, true)

@@ -12,17 +12,17 @@ using формы::Рамка;
 
 namespace {
 
-// The four kinds of query, from the fewest pages to the most, on the two topics; and where each
-// kind puts its row's two "&" strips (a Left past -15000 hides the sign left of the frame).
+// The four kinds of query, from the fewest pages to the most, on the two topics; and how many of
+// its row's two "&" strips each kind shows, in the gaps between its words.
 struct Вид_запроса {
     QString принтеры, биология;
-    double знак1, знак2;
+    int знаков;
 };
 const Вид_запроса кВиды[] = {
-    {" принтеры    сканеры    продажа", " биология     химия      учебники", -6660, -5700},
-    {" принтеры    сканеры", " биология     учебники", -6660, -15700},
-    {" принтеры | продажа", " биология | учебники", -16660, -15700},
-    {" принтеры | сканеры | продажа", " биология | химия | учебники", -16660, -15700},
+    {" принтеры    сканеры    продажа", " биология     химия      учебники", 2},
+    {" принтеры    сканеры", " биология     учебники", 1},
+    {" принтеры | продажа", " биология | учебники", 0},
+    {" принтеры | сканеры | продажа", " биология | химия | учебники", 0},
 };
 
 // A variant: its topic and the row (1–4) that holds each kind, the fewest pages first. Its answer
@@ -36,12 +36,12 @@ const Запросы_варианта кВарианты[] = {
     {true, {1, 2, 3, 4}},  {true, {2, 1, 3, 4}},  {true, {1, 2, 4, 3}},  {true, {3, 2, 1, 4}},
 };
 
-// The variant table: each row's query and its two strips' Lefts, and the answer.
+// The variant table: each row's query and whether its two strips show, and the answer.
 Варианты Таблица_запросов() {
     Варианты т;
     for (int r = 1; r <= 4; ++r)
-        т.столбцы << QString("зад1%1").arg(r) << QString("Image%1%2.left").arg(r).arg(1)
-                  << QString("Image%1%2.left").arg(r).arg(2);
+        т.столбцы << QString("зад1%1").arg(r) << QString("Image%1%2.visible").arg(r).arg(1)
+                  << QString("Image%1%2.visible").arg(r).arg(2);
     т.столбцы << "Ожидаемый_ответ";
     for (const Запросы_варианта& в : кВарианты) {
         QStringList строка(13);
@@ -50,8 +50,8 @@ const Запросы_варианта кВарианты[] = {
             const int r = в.строки[вид];
             const Вид_запроса& к = кВиды[вид];
             строка[(r - 1) * 3] = в.биология ? к.биология : к.принтеры;
-            строка[(r - 1) * 3 + 1] = QString::number(к.знак1);
-            строка[(r - 1) * 3 + 2] = QString::number(к.знак2);
+            строка[(r - 1) * 3 + 1] = к.знаков >= 1 ? "1" : "0";
+            строка[(r - 1) * 3 + 2] = к.знаков >= 2 ? "1" : "0";
             ответ += QString::number(r);
         }
         строка[12] = ответ;
@@ -72,12 +72,17 @@ const Запросы_варианта кВарианты[] = {
     const QString И = "\"И\"";
     з.элементы = {
         Рамка("Задание", "Задание").Размер(10125, 2655).Фон(0xC0FFFF).Цвет(0xC00000),
-        Полоса_знака("Image1", "&", -7620, 960, "Задание"),
+        Полоса_знака("Image1", "&", 0, 0, "Задание"),
     };
+    // The statement's "&" after its last dash; each query's in the gaps between its words.
+    з.вставки = {В_промежутке("Image1", "зад1", "“И” –")};
     const double верхи[] = {1260, 1560, 1860, 2160};
     for (int r = 1; r <= 4; ++r) {
-        for (int k = 1; k <= 2; ++k)
-            з.элементы.push_back(Полоса_знака(QString("Image%1%2").arg(r).arg(k), "&", -16660, верхи[r - 1] + 30, "Задание"));
+        for (int k = 1; k <= 2; ++k) {
+            const QString полоса = QString("Image%1%2").arg(r).arg(k);
+            з.элементы.push_back(Полоса_знака(полоса, "&", 0, 0, "Задание").Скрыт());
+            з.вставки.push_back({.элемент = полоса, .метка = QString("зад1%1").arg(r), .номер = k - 1});
+        }
         з.элементы.push_back(Клетка(QString("Label%1").arg(r), QString::number(r), r == 1 ? 1225 : 1230, верхи[r - 1], 360, 12)
                                  .По_центру());
         з.элементы.push_back(Клетка(QString("зад1%1").arg(r), {}, 1590, верхи[r - 1], 5460, 9.75));

@@ -29,10 +29,10 @@ struct Вариант_7 {
 Варианты Таблица(const std::vector<Вариант_7>& варианты) {
     std::vector<QStringList> свои, места;
     for (const Вариант_7& в : варианты) {
-        свои.push_back({в.условие, в.не ? "-4590" : "-10000"});
+        свои.push_back({в.условие, в.не ? "1" : "0"});
         for (const QString& место : в.места) места.push_back(место.split(u' '));
     }
-    return По_местам({"зад2", "Image2.left", "Отв1", "Отв2", "Отв3", "Отв4"}, свои, места);
+    return По_местам({"зад2", "Image2.visible", "Отв1", "Отв2", "Отв3", "Отв4"}, свои, места);
 }
 
 }  // namespace
@@ -46,7 +46,7 @@ struct Вариант_7 {
             .Шрифт_("Arial", 9.75).Цвет(0xC00000).По_центру(),
         Надпись("зад2", "((X>2) => (X>3))").В_рамке("Вопрос").Место(4830, 510).Шрифт_("Arial", 9.75).Цвет(0xC00000)
             .Авторазмер(),
-        Знак("Image2", "¬", -4590, 540, "Вопрос"),
+        Знак("Image2", "¬", 0, 0, "Вопрос"),
         Кнопка_ответа_демо(1).Размер(1340, 492),
 
         Рамка("Пояснение1", "Пояснение1").Размер(10425, 1125).Фон(0xC0FFFF).Цвет(0xC00000).Скрыт(),
@@ -59,11 +59,15 @@ struct Вариант_7 {
         Знак("Image3", "¬", -3480, 720, "Пояснение1"),
         Знак("Image4", "¬", -3000, 720, "Пояснение1"),
         Знак("Image6", "¬", -2070, 750, "Пояснение1"),
-        Знак("Image13", "¬", -1500, 660, "Пояснение1"),
+        // A further sign over the В inside ¬(А \/ В) would make the second rule read falsely: it
+        // stays out of the explanation.
+        Знак("Image13", "¬", -1500, 660, "Пояснение1").Скрыт(),
         Знак("Image7", "¬", -1080, 720, "Пояснение1"),
         Знак("Image8", "¬", -570, 720, "Пояснение1"),
+        // Four pixels right of where it was stored: the sign before its second line's (X>2) has
+        // room there between the frame's border and the bracket.
         Надпись("Label3", "   При решении этих задач неоходимо использовать определение импликации: A => B =   A \\/ B и то, что                 (X>2) = (X   2). Например:       (X>2) => (X>3) =   (X>2) \\/ (Х>3) = (X   2) \\/ (X>3).                                              Здесь также используются правила де Моргана:   (A /\\ B) =    A \\/   B     и      (А \\/ В) =   А /\\   В.   ")
-            .В_рамке("Пояснение1").Место(150, 210).Размер(10035, 780).Шрифт_("Arial", 9.75).Цвет(0xC00000).Перенос(),
+            .В_рамке("Пояснение1").Место(210, 210).Размер(10035, 780).Шрифт_("Arial", 9.75).Цвет(0xC00000).Перенос(),
 
         Рамка("Пояснение2", "Пояснение2").Размер(10425, 645).Фон(0xC0FFFF).Цвет(0xC00000).Скрыт(),
         Знак("Image16", "¬", -7590, 210, "Пояснение2"),
@@ -78,26 +82,26 @@ struct Вариант_7 {
         Надпись("Label1", "      Пример:    ((X>3) => (X>4)) =   (   (X>3) \\/ (X>4)) =   ((X  3) \\/ (X>4) =   (X   3) /\\   (X>4) = (X>3) /\\ (X   4) = 4 ")
             .В_рамке("Пояснение2").Место(420, 210).Размер(9885, 330).Шрифт_("Arial", 9.75).Цвет(0xC00000),
     };
+    // The sign before the statement where the variant negates it; each sign of the explanations in
+    // its gap, wherever their lines break.
+    з.вставки = {
+        Не_перед("Image2", "зад2", "("),
+        Не_перед("Image9", "Label3", "A \\/ B и"), Не_перед("Image12", "Label3", "(X>2) = (X"),
+        Перед_текстом("Image11", "Label3", "2). Например"), Не_перед("Image10", "Label3", "(X>2) \\/ (Х>3)"),
+        Перед_текстом("Image5", "Label3", "2) \\/ (X>3)."), Не_перед("Image1", "Label3", "(A /\\ B)"),
+        Не_перед("Image3", "Label3", "A \\/   B"), Не_перед("Image4", "Label3", "B     и"),
+        Не_перед("Image6", "Label3", "(А \\/ В)"), Не_перед("Image7", "Label3", "А /\\   В"),
+        Не_перед("Image8", "Label3", "В.   "),
+        Не_перед("Image16", "Label1", "((X>3) =>"), Не_перед("Image24", "Label1", "(   (X>3)"),
+        Не_перед("Image22", "Label1", "(X>3) \\/ (X>4))"), Не_перед("Image14", "Label1", "((X  3)"),
+        Перед_текстом("Image17", "Label1", "3) \\/ (X>4) ="), Не_перед("Image18", "Label1", "(X   3) /\\"),
+        Перед_текстом("Image15", "Label1", "3) /\\   (X>4)"), Не_перед("Image21", "Label1", "(X>4) = (X>3)"),
+        Перед_текстом("Image19", "Label1", "4) = 4"),
+    };
     // Variants 4, 6 and 8 lacked a closing parenthesis. Variant 4 holds for X > 6 only: at place 3
     // none of its values did and at place 4 the "7" of Отв3 did too; variant 6 holds for X ≥ 6: at
     // place 1 the "7" of Отв4 did too, and at place 4 the "8" and "7" of Отв2 and Отв3. Those cells
     // are mended so that exactly the accepted option makes its statement true.
-    // Each sign in its gap of the explanations, wherever their lines break.
-    з.при_создании = [](Экран_задания& э) {
-        const std::pair<const char*, QString> знаки3[] = {
-            {"Image9", "A \\/ B и"},        {"Image12", "(X>2) = (X"},       {"Image11", "2). Например"},
-            {"Image10", "(X>2) \\/ (Х>3)"}, {"Image5", "2) \\/ (X>3)."},    {"Image1", "(A /\\ B)"},
-            {"Image3", "A \\/   B"},        {"Image4", "B     и"},           {"Image6", "(А \\/ В)"},
-            {"Image7", "А /\\   В"},        {"Image8", "В.   "}};
-        for (const auto& [полоса, перед] : знаки3) Знак_в_промежутке(э, "Label3", полоса, перед);
-        // The further sign stands over the В inside (А \/ В), a little higher.
-        Знак_в_промежутке(э, "Label3", "Image13", "В) =", 60);
-        const std::pair<const char*, QString> знаки1[] = {
-            {"Image16", "((X>3) =>"},     {"Image24", "(   (X>3)"}, {"Image22", "(X>3) \\/ (X>4))"},
-            {"Image14", "((X  3)"},       {"Image17", "3) \\/ (X>4) ="}, {"Image18", "(X   3) /\\"},
-            {"Image15", "3) /\\   (X>4)"}, {"Image21", "(X>4) = (X>3)"}, {"Image19", "4) = 4"}};
-        for (const auto& [полоса, перед] : знаки1) Знак_в_промежутке(э, "Label1", полоса, перед);
-    };
     з.варианты = Таблица({
         {"((X>2) => (X>3))", true, {"3 4 5 6", "2 3 4 5", "1 2 3 4", "6 5 4 3"}},
         {"((X>4) => (X<7))", true, {"8 6 4 2", "3 8 5 6", "2 3 8 5", "1 2 3 8"}},

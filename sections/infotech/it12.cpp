@@ -25,9 +25,11 @@ using namespace шаблоны;
         формы::Рисунок("Image2", диаграммы::Рисунок_круга(1650, 1665, {1, 1, 3, 3}, 0xFFFFFF)),
         формы::Рисунок("Image4", диаграммы::Рисунок_столбцов(1755, 1695, {2, 2, 1, 1})),
         формы::Рисунок("Image5", диаграммы::Рисунок_круга(1710, 1770, {1, 1, 2, 4}, 0xFFFFFF)),
-        // The diagram numbers, parted by runs of blanks as wide as the diagrams stand apart.
-        формы::Надпись("Label4", "1" + QString(20, u' ') + "2" + QString(20, u' ') + "3" + QString(21, u' ') + "4")
-            .Размер(7035, 330).Шрифт_("Arial", 14.25).Цвет(0xC00000),
+        // The diagram numbers, parted by runs of blanks about as wide as the diagrams stand apart,
+        // their glyphs where Windows puts them.
+        формы::Надпись("Label4", QString(9, u' ') + "1" + QString(23, u' ') + "2" + QString(22, u' ') + "3" +
+                                     QString(22, u' ') + "4")
+            .Размер(7035, 330).Шрифт_("Arial", 14.25).Цвет(0xC00000).По_пикселям(),
         Условие("После выполнения вычислений была построена диаграмма по значениям диапазона ячеек A2:D2. "
                 "Укажите получившуюся диаграмму.",
                 8415, 1035, "Вопрос2"),
@@ -38,19 +40,26 @@ using namespace шаблоны;
         Пояснение("Label1", 8025, 690, подстановка).По_центру(),
     };
     // The table and the four diagrams in one row, 50 apart, centred as if every diagram were as
-    // wide as the first; the numbers under their diagrams, the first under the first's middle.
+    // wide as the first; the numbers under the diagrams, the row of them moved along so that each
+    // stands as near its diagram's middle as the caption's blanks let it.
     в.раскладка = {
         {"Image3", "(W - w - 4*Image1.width - 200)/2", "H*0.05 + Вопрос.height"},
         {"Image1", "Image3.right + 50", "H*0.05 + Вопрос.height"},
         {"Image2", "Image1.right + 50", "H*0.05 + Вопрос.height"},
         {"Image4", "Image2.right + 50", "H*0.05 + Вопрос.height"},
         {"Image5", "Image4.right + 50", "H*0.05 + Вопрос.height"},
-        {"Label4", "Image1.left + Image1.width/2 - 80", "Image1.bottom + 100"},
+        {"Label4", "Image1.left", "Image1.bottom + 100"},
         {"Вопрос2", "(W-w)/2", "Label4.bottom + 100"},
         {"Ответы", "", "Вопрос2.bottom + 100"},
         {"Какой_ответ", "(W-w)/2", "Отв1.bottom + 100"},
         {"Объяснения", "(W-w)/2", "H*0.6"},
         {"Label2", "(W-w)/2", "H*0.9"},
+    };
+    в.после_загрузки = [](Экран_вопроса& э) {
+        std::vector<double> середины;
+        for (const char* диаграмма : {"Image1", "Image2", "Image4", "Image5"})
+            середины.push_back(э(диаграмма).Left() + э(диаграмма).Width() / 2);
+        Выровнять_знаки(э, "Label4", {9, 33, 56, 79}, середины);
     };
     return в;
 }

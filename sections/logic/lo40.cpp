@@ -17,11 +17,12 @@ constexpr Клетка_лабиринта К(char столбец, int строк
 
 // The maze picture: the grid starts 90 twips into the picture, cells 540 × 420, so that its
 // borders meet the lines laid over it and the letters and numbers around it.
+constexpr double кШирина_лабиринта = 3360, кПоле_лабиринта = 90, кШирина_клетки = 540;
 std::shared_ptr<формы::Изображение> Рисунок_лабиринта() {
-    return формы::Рисунок_на_холсте(3360, 2775, [](формы::Холст& х) {
-        х.Прямоугольник(0, 0, 3360, 2775, {}, 0xFFFFFF);
-        Нарисовать(х, Лабиринт_Ло40(), {.x = 90, .y = 90, .ширина_клетки = 540, .высота_клетки = 420,
-                                         .толщина_стены = 75, .толщина_линии = 15});
+    return формы::Рисунок_на_холсте(кШирина_лабиринта, 2775, [](формы::Холст& х) {
+        х.Прямоугольник(0, 0, кШирина_лабиринта, 2775, {}, 0xFFFFFF);
+        Нарисовать(х, Лабиринт_Ло40(), {.x = кПоле_лабиринта, .y = кПоле_лабиринта, .ширина_клетки = кШирина_клетки,
+                                         .высота_клетки = 420, .толщина_стены = 75, .толщина_линии = 15});
     });
 }
 
@@ -112,11 +113,11 @@ const Лабиринт& Лабиринт_Ло40() {
         формы::Линия("Line3", 1080, 1320, 1620, 1320).В_рамке("Frame2").Толщина(5),
         формы::Линия("Line2", 2160, 1320, 2670, 1320).В_рамке("Frame2").Толщина(2),
         формы::Рисунок("Image4").Картинка(Рисунок_лабиринта(), true).В_рамке("Frame2").Место(480, 390)
-            .Размер(3360, 2775),
-        // Stored 3195 wide, which cuts off the F; sized to its caption it shows every letter. The
-        // runs of blanks put each letter under the middle of its column.
-        формы::Надпись("Label10", "   A      B     C      D     E      F").В_рамке("Frame2").Место(570, 3210)
-            .Размер(3195, 435).Шрифт_("Arial", 12, true).Цвет(0xC00000).Авторазмер(),
+            .Размер(кШирина_лабиринта, 2775),
+        // The column letters, parted by runs of blanks about as wide as a column, their glyphs where
+        // Windows puts them (so that the F fits in the label's width).
+        формы::Надпись("Label10", "   A      B      C       D      E      F").В_рамке("Frame2").Место(570, 3210)
+            .Размер(3195, 435).Шрифт_("Arial", 12, true).Цвет(0xC00000).По_пикселям(),
         Номер_строки("Label11", " 6", 3840, 570),
         Номер_строки("Label12", "5", 3900, 990),
         Номер_строки("Label13", "4", 3870, 1380),
@@ -141,8 +142,16 @@ const Лабиринт& Лабиринт_Ло40() {
         {"Label2", "(W-w)/2", "H*0.93"},
     });
     // On a narrow display the frames do not fit side by side where W·0.35 and W·0.7 put them: the
-    // maze's frame is kept inside the display and the command frame moved left, clear of it.
+    // maze's frame is kept inside the display and the command frame moved left, clear of it. The
+    // row of letters is moved along so that each stands as near its column's middle as the
+    // caption's blanks let it.
     в.после_загрузки = [](Экран_вопроса& э) {
+        const Элемент& рисунок = э("Image4");
+        std::vector<double> середины;
+        for (int столбец = 0; столбец < 6; ++столбец)
+            середины.push_back(рисунок.Left() + (кПоле_лабиринта + кШирина_клетки * (столбец + 0.5)) *
+                                                    рисунок.Width() / кШирина_лабиринта);
+        Выровнять_знаки(э, "Label10", {3, 10, 17, 25, 32, 39}, середины);
         Элемент& лабиринт = э("Frame2");
         Элемент& команды = э("Frame1");
         if (лабиринт.Left() + лабиринт.Width() > Экран::W()) лабиринт.SetLeft(Экран::W() - лабиринт.Width());

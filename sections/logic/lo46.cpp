@@ -3,6 +3,7 @@
 #include "sections/logic/logic.h"
 
 #include "templates/drawing.h"
+#include "templates/sign_strip.h"
 
 namespace логика {
 
@@ -13,16 +14,9 @@ namespace {
 
 constexpr double Левая_запроса = 990;  // the query cells' Left inside Frame1
 
-// A wide transparent strip inside Frame1 at a negative Left that draws one blue sign; the sign
-// lands in the middle of the run of blanks after `до` in the query cell's caption.
-Описание Знак(const QString& имя, const QString& знак, double left, double top, double высота, const QString& до,
-              int пробелов) {
-    auto рисунок = формы::Рисунок_на_холсте(9360, высота, [=](Холст& х) {
-        const Шрифт шрифт = {"Arial", 11.25};
-        const double x = Левая_запроса - left + 15 + х.Ширина_текста(до, шрифт) + х.Ширина_текста(Пробелы(пробелов), шрифт) / 2;
-        х.Текст(x - 200, 0, 400, высота, знак, Arial(11.25, true), 0xFF0000, формы::Выравнивание::По_центру);
-    });
-    return формы::Рисунок(имя, рисунок).В_рамке("Frame1").Место(left, top);
+// A blue sign of a query, bold at the queries' size, laid into a gap of its cell's caption.
+Описание Знак(const QString& имя, const QString& знак) {
+    return Полоса_знака(имя, знак, 0, 0, "Frame1", 0xFF0000, 11.25, true);
 }
 
 }  // namespace
@@ -57,15 +51,13 @@ constexpr double Левая_запроса = 990;  // the query cells' Left insi
         Пояснение("Label1", 8130, 1680, Б_В),
         // The table: the caption "&" is shown as it is.
         формы::Рамка("Frame1", "&").Размер(7065, 1725).Фон(0xC0FFFF).Цвет(0xC00000),
-        // Each sign as tall as the query's letters and level with them: its strip is centred on
-        // the middle of its row's line of text.
-        Знак("Image3", "&", -6720, 549, 300, "  физкультура", 5),
-        Знак("Image4", "&", -5010, 549, 300, "  физкультура     подтягивания", 5),
-        Знак("Image5", "&", -6660, 864, 300, "   физкультура", 5),
-        Знак("Image6", "|", -6750, 1179, 300, "  физкультура", 4),
+        Знак("Image3", "&"), Знак("Image4", "&"), Знак("Image5", "&"), Знак("Image6", "|"),
         буквы,
         запросы,
     };
+    // Each sign in its gap between the words of its query, on the query's line.
+    в.вставки = {{.элемент = "Image3", .метка = "Label7"}, {.элемент = "Image4", .метка = "Label7", .номер = 1},
+                 {.элемент = "Image5", .метка = "Label9"}, {.элемент = "Image6", .метка = "Label11"}};
     в.раскладка = С_уходом_на("H*0.92", {
         {"Image1", "(W-w)/2", "H*0.04"},
         {"Frame1", "(W-w)/2", "Image1.bottom + 150"},

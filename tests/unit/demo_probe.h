@@ -137,10 +137,13 @@ inline Место_на_надписи Где_на_надписи(const форм�
     return м;
 }
 
-// Where the sign of the strip `полоса` stands on the label `метка`.
+// Where the sign of the strip `полоса` stands on the label `метка`: the middle of the sign, a third
+// of a line above its baseline.
 inline Место_на_надписи Где_знак(const формы::Элемент& метка, const формы::Элемент& полоса) {
-    return Где_на_надписи(метка, полоса.Left() + (шаблоны::Знак_от + шаблоны::Знак_до) / 2,
-                          полоса.Top() + шаблоны::Высота_полосы / 2);
+    const std::optional<шаблоны::Знак_полосы> знак = шаблоны::Знак_на_полосе(полоса);
+    if (!знак) return {};
+    return Где_на_надписи(метка, полоса.Left() + (знак->слева + знак->справа) / 2,
+                          полоса.Top() + знак->базовая - формы::Высота_строки(метка.Font()) / 3);
 }
 
 // The caption of the label `метка` as the pupil reads it: its drawn lines joined by blanks, with
@@ -153,11 +156,10 @@ inline QString Со_знаками(const формы::Экран& экран, con
     std::vector<std::vector<qsizetype>> знаки(строки.size());
     const формы::Элемент* рамка = м.Parent();
     for (const auto& п : экран.Элементы()) {
-        if (п->вид() != формы::Вид::Рисунок || п->Parent() != рамка || п->Width() != шаблоны::Ширина_полосы ||
-            п->Height() != шаблоны::Высота_полосы || !п->Действительно_видим())
-            continue;
+        const std::optional<шаблоны::Знак_полосы> знак = шаблоны::Знак_на_полосе(*п);
+        if (!знак || п->Parent() != рамка || !п->Действительно_видим()) continue;
         const double ширина_рамки = рамка ? рамка->Width() : экран.Width();
-        if (п->Left() + шаблоны::Знак_от < 0 || п->Left() + шаблоны::Знак_до > ширина_рамки) continue;
+        if (п->Left() + знак->слева < 0 || п->Left() + знак->справа > ширина_рамки) continue;
         const Место_на_надписи где = Где_знак(м, *п);
         if (где.строка < 0) continue;
         if (!где.в_промежутке) {

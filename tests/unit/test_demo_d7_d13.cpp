@@ -34,8 +34,8 @@ std::optional<Высказывание::Функция> Разобрать_7(con
 }
 
 bool Верно_7(const Экран_задания& э, const QString& ответ) {
-    // The "¬" strip is seen when its sign falls inside the statement frame.
-    const bool не = э.Э("Image2").Left() + Знак_от >= 0;
+    // The "¬" strip is seen when it is shown and its sign falls inside the statement frame.
+    const bool не = э.Э("Image2").Visible() && э.Э("Image2").Left() + Знак_от >= 0;
     const auto ф = Разобрать_7((не ? "¬" : "") + э.Э("зад2").Caption());
     EXPECT_TRUE(ф) << "variant " << э.Ход().Вариант() << ": " << qPrintable(э.Э("зад2").Caption());
     bool целое = false;
@@ -183,6 +183,22 @@ TEST(Демо_выбор, Новое_место_на_неотвеченном_п
     EXPECT_EQ(э.Ход().Неверных(), 4);
     э.Э("Отв3").Нажать();
     EXPECT_TRUE(э.Э("Вопросы").Visible());
+}
+
+// The first explanation states de Morgan's second rule as ¬(А ∨ В) = ¬А ∧ ¬В: no further sign
+// over the В inside the brackets. Of its twelve sign strips the eleven of the text show; the
+// twelfth stays hidden, whatever the variant and however often the pupil answers wrong.
+TEST(Задача_7, Второе_правило_де_Моргана_без_лишнего_знака) {
+    for (int вариант : {1, 3}) {
+        Экран_задания& э = проба::Задание("Де7", вариант, 1);
+        for (const char* ответ : {"Отв2", "Отв3"}) э.Э(ответ).Нажать();
+        ASSERT_TRUE(э.Э("Пояснение1").Действительно_видим());
+        EXPECT_FALSE(э.Э("Image13").Действительно_видим());
+        int знаков = 0;
+        for (const auto& к : э.Элементы())
+            if (к->Parent() == &э.Э("Пояснение1") && шаблоны::Знак_на_полосе(*к) && к->Действительно_видим()) ++знаков;
+        EXPECT_EQ(знаков, 11) << "variant " << вариант;
+    }
 }
 
 // Every sign of Де7's explanations stands in a gap of its label's drawn line (or just before the

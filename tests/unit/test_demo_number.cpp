@@ -222,9 +222,12 @@ TEST(Задания_номера, Д9_каждый_вариант_и_место)
                 const QString рамка = QString("Отв%1").arg(k);
                 std::map<QChar, bool> не;
                 for (int б = 0; б < 3; ++б) {
-                    // A sign is in view when its end of the strip lies inside the option's frame.
-                    const double left = з.Э(QString("Image1%1%2").arg(k).arg(б + 1)).Left();
-                    не[QString("XYZ")[б]] = left + шаблоны::Знак_от >= 0 && left + шаблоны::Знак_до <= з.Э(рамка).Width();
+                    // A sign is in view when it is shown and its sign lies inside the option's frame.
+                    const формы::Элемент& полоса = з.Э(QString("Image1%1%2").arg(k).arg(б + 1));
+                    const auto знак = шаблоны::Знак_на_полосе(полоса);
+                    ASSERT_TRUE(знак);
+                    не[QString("XYZ")[б]] = полоса.Visible() && полоса.Left() + знак->слева >= 0 &&
+                                           полоса.Left() + знак->справа <= з.Э(рамка).Width();
                 }
                 for (int ряд = 1; ряд <= 3; ++ряд) {
                     std::map<QChar, bool> а;
@@ -260,7 +263,7 @@ TEST(Задания_номера, После_выхода_по_Ctrl_показ_�
         if (экран == "Д9") {
             // Variant 1 at place 2: K stands in Отв1, no sign of its own.
             EXPECT_EQ(з.Э("Отв11").Caption(), " X /\\ Y /\\ Z");
-            for (int б = 1; б <= 3; ++б) EXPECT_LT(з.Э(QString("Image11%1").arg(б)).Left() + шаблоны::Знак_до, 0);
+            for (int б = 1; б <= 3; ++б) EXPECT_FALSE(з.Э(QString("Image11%1").arg(б)).Visible());
         }
     }
 }
@@ -313,6 +316,17 @@ TEST(Задания_номера, Д10_каждый_вариант) {
         Проверить_ключи(з, верно, {"Отв1", "Отв2", "Отв3", "Отв4"}, что);
         EXPECT_TRUE(з.Э("Пояснение").Visible());
     }
+}
+
+// Д8's first explanation: the first rule's closing point ends its line; no line starts with it.
+TEST(Задания_номера, Д8_точка_правила_не_начинает_строку) {
+    Экран_задания& з = проба::Задание("Д8", 1);
+    Набрать(з, 2);
+    ASSERT_TRUE(з.Э("Пояснение1").Visible());
+    const QStringList строки = з.Э("Label3").Строки_надписи();
+    ASSERT_EQ(строки.size(), 2) << qPrintable(строки.join("|"));
+    EXPECT_TRUE(строки[0].endsWith("N .")) << qPrintable(строки[0]);
+    for (const QString& строка : строки) EXPECT_FALSE(строка.trimmed().startsWith(u'.')) << qPrintable(строка);
 }
 
 // Д6 keeps its own window: its statement is centred on the display, and moved only where that

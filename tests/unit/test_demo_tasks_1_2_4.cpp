@@ -190,6 +190,11 @@ TEST(Демо_Д4, Каждый_вариант_решён_по_основани�
         EXPECT_GT(з("зад3").Left(), з("Label28").Left() + з("Label28").Width());
         EXPECT_GE(з("Label26").Left(), з("зад3").Left() + з("зад3").Width());
         EXPECT_LT(з("Label26").Left() + з("Label26").Width(), з("Label1").Left() + з("Label1").Width());
+        // Отв4's digits stand a blank (4 pixels) or more off its left border, also where the
+        // variant's number starts without a blank.
+        const QString& двоичное = з("Отв4").Caption();
+        const qsizetype первая = двоичное.indexOf(QRegularExpression("\\S"));
+        EXPECT_GE(з("Отв4").Где_нарисовано(первая, первая + 1).слева, 4 * формы::Твипов_в_пикселе) << qPrintable(двоичное);
         std::vector<bool> верно;
         for (int k = 1; k <= 4; ++k)
             верно.push_back(проба::В_системе(з(QString("Отв%1").arg(k)).Caption(), Число(з, QString("Отв1%1").arg(k))) == сумма);

@@ -116,8 +116,8 @@ TEST(Демо_Д27, Запросы_по_возрастанию_страниц_и
             const bool или = запрос.contains('|');
             int видимых = 0;
             for (int k = 1; k <= 2; ++k) {
-                const double left = з(QString("Image%1%2").arg(r).arg(k)).Left();
-                if (left + шаблоны::Знак_до > 0) ++видимых;
+                const формы::Элемент& полоса = з(QString("Image%1%2").arg(r).arg(k));
+                if (полоса.Visible() && полоса.Left() + шаблоны::Знак_до > 0) ++видимых;
             }
             EXPECT_EQ(видимых, или ? 0 : int(слова.size()) - 1) << qPrintable(запрос);
             const int ранг = или ? 1 + int(слова.size()) : 4 - int(слова.size());
