@@ -15,6 +15,7 @@
 #include "shell/results.h"
 #include "templates/layout.h"
 #include "templates/overlays.h"
+#include "templates/templates.h"
 
 #include <QString>
 #include <QStringList>
@@ -146,14 +147,6 @@ void Задать_свойство(Экран& экран, const QString& сто
 class Экран_задания;
 using Шаг_задания = std::function<void(Экран_задания&)>;
 
-// A hover colour: MouseMove over the control gives it the colour, or gives it to each of `цели`
-// where they are named (a frame over its answer labels).
-struct Цвет_наведения {
-    QString элемент;
-    uint32_t цвет;
-    QStringList цели = {};
-};
-
 // The messages of a task; padded variants say them with blanks on both sides.
 struct Тексты_задания {
     QString пусто, верно, неверно;
@@ -162,13 +155,10 @@ struct Тексты_задания {
 // попробуйте ещё раз", with `отступ` blanks on both sides of each.
 Тексты_задания Тексты_с_отступом(int отступ);
 
-// What every demo task is.
-struct Задание {
-    QString имя;                  // "Д5": its entries ("Д7" on the screen Де7)
-    QString экран;                // the screen's name: "Д5", "Де7"
+// What every demo task is besides a question screen: its button on Дем09, its size, its draw and
+// what a showing does.
+struct Задание : Основа_вопроса {
     QString кнопка;               // its button on Дем09, "Д_5"
-    QString caption = QStringLiteral("Form1");
-    uint32_t фон = 0xC0FFFF;
     // Its size: the whole display, or its own designed client area (then W and H in its layout rows
     // are its own width and height and SW, SH the display's).
     bool весь_экран = true;
@@ -181,36 +171,19 @@ struct Задание {
     bool место = false;
     Варианты варианты;
 
-    // The controls, front to back; the template's standard ones come first, and a control of the same
-    // name here stands in for one where this list puts it (an answer label in its frame).
-    std::vector<Описание> элементы;
-    // The values and signs laid over its captions' blanks, placed at every set-up after the
-    // variant's captions (overlays.h).
-    std::vector<Вставка> вставки;
-    QStringList таб;              // tab order; the first control that can take the focus holds it
-    QString сообщение = QStringLiteral("Какой_ответ");
-    QString подсказка = QStringLiteral("Label2");  // "Попробуйте ответить ещё раз", where a task has it
     // The set-up's colours and fonts before the layout: {"Какой_ответ.forecolor", "&HFF"}, …
     std::vector<std::pair<QString, QString>> раскраска;
-    Раскладка раскладка;
 
-    // Hover: MouseMove over each of `наведение` gives it its colour; MouseMove over the free area of
-    // the screen gives each of `свободное` its colour.
-    std::vector<Цвет_наведения> наведение, свободное;
-
-    // Leaving: the cue of Вопросы (empty: none); whether Повтор shows Дем09 between the focus move
-    // and the press; what the reset hides besides the template's; what Повтор writes before its
-    // wrong entry (Д14's blank; Вопросы and Результат write Запись_демо as it is).
-    QString звук_вопросов;
+    // Leaving: whether Повтор shows Дем09 between the focus move and the press; what the reset
+    // hides besides the template's; what Повтор writes before its wrong entry (Д14's blank;
+    // Вопросы and Результат write Запись_демо as it is).
     bool повтор_показывает_список = true;
     QStringList скрыть_при_уходе;
     QString перед_неверной;
-    // The mark lines of Результат, where a task gives its own.
-    std::optional<итоги::Строки_оценки> строки_оценки;
 
-    // Own steps: after the table's captions at every set-up (the drawn numbers of tasks 1 and 2, a
-    // place-dependent fill), and after the screen is built.
-    Шаг_задания заполнить, при_создании;
+    // The task's own step after the table's captions at every set-up (the drawn numbers of tasks 1
+    // and 2, a place-dependent fill).
+    Шаг_задания заполнить;
 };
 
 // Экран_демо_ввода: a typed answer confirmed with ОК.
@@ -239,8 +212,6 @@ struct Задание_ввода : Задание {
     bool неверный_очищает = false;
     bool ок_скрыть = false;                // ОК hidden after the right answer (else disabled)
     Схема_объяснений объяснения = Схема_объяснений::Две_ступени;
-    QString объяснение1 = QStringLiteral("Пояснение1");
-    QString объяснение2 = QStringLiteral("Пояснение2");
     std::function<QString(const Ход_задания&)> объяснение_по_варианту;
     // The expected number of the number readings: Ожидаемый_ответ read as a number, or this.
     std::function<double(const Экран_задания&)> ожидаемое_число;
@@ -254,8 +225,6 @@ struct Задание_номера : Задание {
     QStringList условия;       // the statement frames, one per variant: the set-up shows the drawn one
     QString отказ = QStringLiteral(" Наберите номер ответа! ");
     bool выход_добавляет = false;          // Д8: Ctrl/Alt adds a wrong attempt before the exit
-    QString объяснение1 = QStringLiteral("Пояснение1");
-    QString объяснение2 = QStringLiteral("Пояснение2");
     uint32_t фон_ответов = 0xC0FFFF;       // the option frames' colour (red after a wrong key)
     // The right key; by default Ожидаемый_ответ is the variant's number.
     std::function<int(const Ход_задания&)> верный;
@@ -274,8 +243,6 @@ struct Задание_выбора : Задание {
     bool сообщение_скрыто = true;
     // The second explanation where it depends on the variant (a frame for each group of variants).
     std::function<QString(const Ход_задания&)> второе_объяснение;
-    QString объяснение1 = QStringLiteral("Пояснение1");
-    QString объяснение2 = QStringLiteral("Пояснение2");
     // What the reset shows again besides the answers (a picture frame per answer).
     QStringList показать_при_уходе;
     // Steps of a task's own after a wrong and after the right answer, with the answer pressed.
@@ -291,7 +258,7 @@ struct Задание_выбора : Задание {
 
 // ---------------------------------------------------------------------------------------------
 // A task screen: the set-up, the leaving buttons and the bookkeeping the three templates share.
-class Экран_задания : public Экран {
+class Экран_задания : public Основа_экрана {
 public:
     explicit Экран_задания(const Задание& з);
     const Задание& Данные_задания() const { return з_; }
@@ -299,8 +266,6 @@ public:
     const Ход_задания& Ход() const { return ход_; }
     Элемент& Э(const QString& имя) const { return (*this)(имя); }
 
-    // The message label shown with a text, kept inside the screen where it grows to the right.
-    void Сообщить(const QString& текст);
     // What a showing shows of variant `вариант` and, on a task that draws the right option's place,
     // of place `место`, as if the draw had given them (the gallery shows every variant and place
     // this way; a pupil's showing draws).
@@ -311,6 +276,8 @@ public:
     std::vector<Состояние_для_галереи> Состояния_для_галереи() override;
 
 protected:
+    // The base's build, the demo's way: a task's own version of a standard control stands where
+    // its list puts it, its labels draw on whole pixels; then the leaving buttons.
     void Построить(const std::vector<Описание>& стандартные, std::vector<std::pair<QString, QStringList>> группы = {});
     // The set-up steps, each template running them in its own order.
     void Раскрасить();
@@ -339,21 +306,11 @@ protected:
 private:
     const Задание& з_;
     Ход_задания ход_;
-    Разметка разметка_;
 };
 
-// The standard controls of the task templates, as task 5 (typed), 8 (key number) and 3 (choice)
-// design them; a task that departs from one lists it among its controls.
-Описание Кнопка_ухода_демо(const QString& имя, double ширина, double высота, const QString& подсказка = {});
-// The leaving button `имя` (Вопросы, Повтор, Результат) as the typed template designs it: its own
-// size and tool tip (a task of another template that takes them lists it among its controls).
-Описание Кнопка_ухода_ввода(const QString& имя);
-Описание Поле_ответа_демо(double ширина = 915, double высота = 345, const QString& подсказка = QStringLiteral("Ввод ответа"));
-Описание Кнопка_ОК_демо(const QString& caption, double ширина = 705, double высота = 375);
-Описание Сообщение_демо(const QString& имя = QStringLiteral("Какой_ответ"), const QString& caption = {});
-Описание Подсказка_демо(double ширина = 4935, double высота = 375);
-// Answer button `номер` (1–4) of the choice template, as task 3 designs it.
-Описание Кнопка_ответа_демо(int номер);
+// The leaving buttons Вопросы, Повтор and Результат as the typed template designs them: their own
+// sizes and tool tips (a task of another template that takes them lists them among its controls).
+std::vector<Описание> Кнопки_ухода_ввода();
 
 std::unique_ptr<Экран> Экран_демо_ввода(const Задание_ввода& з);
 std::unique_ptr<Экран> Экран_демо_номера(const Задание_номера& з);

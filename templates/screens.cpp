@@ -46,7 +46,7 @@ const Раскладка кУход = Уход_на(QStringLiteral("H*0.9"));
         {кНе_знаю, QStringLiteral("(W-5460)*0.83+%1").arg(в.сдвиг_не_знаю), ""},
         {"Ответы", "", "H*0.2"},
         {кСообщение, "(W-w)/2", "(H-h)*0.3"},
-        {"Объяснения", "(W-w)/2", "(H-h)*0.5"},
+        {"Объяснения", "(W-w)/2", "(H-h)/2"},
         {в.подсказка, "(W-w)/2", "(H-h)*0.75"},
     };
     р.insert(р.end(), кУход.begin(), кУход.end());
@@ -70,11 +70,84 @@ const Раскладка кУход = Уход_на(QStringLiteral("H*0.9"));
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
-// The question base.
+// The base of both families.
 
-Экран_вопроса::Экран_вопроса(const Вопрос& в) : Экран(в.имя), в_(в) {
-    SetCaption(в.caption);
-    SetBackColor(в.фон);
+Основа_экрана::Основа_экрана(const Основа_вопроса& о) : Экран(о.экран.isEmpty() ? о.имя : о.экран), о_(о) {
+    SetCaption(о.caption);
+    SetBackColor(о.фон);
+}
+
+void Основа_экрана::Построить(const std::vector<Описание>& стандартные, const Раскладка& ряды,
+                              std::vector<std::pair<QString, QStringList>> группы,
+                              const std::vector<Описание>& карточки, Построение как) {
+    const шаблоны::Элементы& свои = о_.элементы;
+    auto своё = [&](const QString& имя) {
+        return std::find_if(свои.begin(), свои.end(), [&](const Описание& о) { return о.имя == имя; });
+    };
+    auto стандартное = [&](const QString& имя) {
+        return std::any_of(стандартные.begin(), стандартные.end(), [&](const Описание& с) { return с.имя == имя; });
+    };
+    std::vector<Описание> все, сзади;
+    for (const Описание& о : стандартные) {
+        auto замена = своё(о.имя);
+        if (замена != свои.end() && !как.своё_на_месте_стандартного) continue;
+        (о.вид == формы::Вид::Надпись ? сзади : все).push_back(замена != свои.end() ? *замена : о);
+    }
+    for (const Описание& о : свои)
+        if (!как.своё_на_месте_стандартного || !стандартное(о.имя)) все.push_back(о);
+    все.insert(все.end(), карточки.begin(), карточки.end());
+    все.insert(все.end(), сзади.begin(), сзади.end());
+    const QStringList& порядок = о_.порядок;
+    auto впереди = std::stable_partition(все.begin(), все.end(), [&](const Описание& о) { return порядок.contains(о.имя); });
+    std::stable_sort(все.begin(), впереди, [&](const Описание& a, const Описание& b) {
+        return порядок.indexOf(a.имя) < порядок.indexOf(b.имя);
+    });
+
+    for (Описание& о : все) {
+        о.таб = о_.таб.indexOf(о.имя);
+        if (о.имя == о_.объяснение1 || о.имя == о_.объяснение2 || (!о_.подсказка.isEmpty() && о.имя == о_.подсказка))
+            о.видим = false;
+        // The demo tasks lay red words and signs over the gaps their captions leave: the glyphs stand
+        // where the design put them (a label that says otherwise is drawn as it says).
+        if (как.надписи_по_пикселям && о.вид == формы::Вид::Надпись && !о.по_пикселям) о.По_пикселям();
+    }
+    Добавить(все);
+
+    группы.push_back({QStringLiteral("Объяснения"), {о_.объяснение1, о_.объяснение2}});
+    // Default rows stand only for the controls this screen has; the screen's own rows must name
+    // controls it has.
+    Раскладка база;
+    for (const Строка_раскладки& с : Слить(ряды, о_.раскладка_раздела)) {
+        const bool группа = std::any_of(группы.begin(), группы.end(), [&](const auto& г) { return г.first == с.имя; });
+        if (группа || Найти(с.имя)) база.push_back(с);
+    }
+    разметка_ = Разметка(Имя(), Слить(база, о_.раскладка), std::move(группы));
+
+    for (const Цвет_наведения& ц : о_.наведение)
+        if (Элемент* э = Найти(ц.элемент))
+            э->MouseMove = [this, э, ц] {
+                if (ц.цели.isEmpty()) э->SetBackColor(ц.цвет);
+                for (const QString& цель : ц.цели) (*this)(цель).SetBackColor(ц.цвет);
+            };
+    if (!о_.наведение.empty() || !о_.свободное.empty())
+        MouseMove = [this] {
+            for (const Цвет_наведения& ц : о_.свободное)
+                if (Элемент* э = Найти(ц.элемент)) э->SetBackColor(ц.цвет);
+        };
+}
+
+void Основа_экрана::Сообщить(const QString& текст) {
+    Элемент& м = (*this)(о_.сообщение);
+    м.SetCaption(текст);
+    м.SetVisible(true);
+    const double край = std::min(Width(), Экран::W()) - 150;
+    if (м.Left() + м.Width() > край) м.SetLeft(std::max(0.0, край - м.Width()));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The practice question base.
+
+Экран_вопроса::Экран_вопроса(const Вопрос& в) : Основа_экрана(в), в_(в) {
     Load = [this] { Загрузка(); };
     Activate = [this] {
         if (в_.настройка_при_активации) Настроить();
@@ -85,54 +158,19 @@ const Раскладка кУход = Уход_на(QStringLiteral("H*0.9"));
 
 void Экран_вопроса::Построить(const std::vector<Описание>& стандартные, const Раскладка& раскладка,
                               std::vector<std::pair<QString, QStringList>> группы) {
-    auto своё = [&](const QString& имя) {
-        return std::find_if(в_.элементы.begin(), в_.элементы.end(), [&](const Описание& о) { return о.имя == имя; });
-    };
-    // Front to back: the standard buttons (or the screen's own versions of them), the screen's
-    // own controls, the explanation cards, then the standard labels.
-    std::vector<Описание> спереди, сзади;
-    for (const Описание& о : стандартные) {
-        auto замена = своё(о.имя);
-        const Описание& взять = замена != в_.элементы.end() ? *замена : о;
-        (о.вид == формы::Вид::Надпись ? сзади : спереди).push_back(взять);
-    }
-    std::vector<Описание> все = спереди;
-    for (const Описание& о : в_.элементы)
-        if (std::none_of(стандартные.begin(), стандартные.end(), [&](const Описание& с) { return с.имя == о.имя; }))
-            все.push_back(о);
+    // The explanation cards, the second drawn in front of the first.
+    std::vector<Описание> карточки;
     if (в_.объяснения) {
         const Пара_объяснений& п = *в_.объяснения;
         auto карточка = [&](const QString& имя, double w, double h, const QString& текст,
                             const std::shared_ptr<формы::Изображение>& рисунок) {
             return рисунок ? формы::Рисунок(имя, рисунок).Размер(w, h).Скрыт() : Объяснение(имя, w, h, текст, п.вид);
         };
-        все.push_back(карточка(в_.объяснение2, п.ширина2, п.высота2, п.второе, п.рисунок2));
-        все.push_back(карточка(в_.объяснение1, п.ширина1, п.высота1, п.первое, п.рисунок1));
+        карточки.push_back(карточка(в_.объяснение2, п.ширина2, п.высота2, п.второе, п.рисунок2));
+        карточки.push_back(карточка(в_.объяснение1, п.ширина1, п.высота1, п.первое, п.рисунок1));
     }
-    все.insert(все.end(), сзади.begin(), сзади.end());
-    std::stable_partition(все.begin(), все.end(), [&](const Описание& о) { return в_.порядок.contains(о.имя); });
-    std::stable_sort(все.begin(), все.begin() + std::count_if(все.begin(), все.end(), [&](const Описание& о) {
-                         return в_.порядок.contains(о.имя);
-                     }),
-                     [&](const Описание& a, const Описание& b) { return в_.порядок.indexOf(a.имя) < в_.порядок.indexOf(b.имя); });
-
-    for (Описание& о : все) {
-        const qsizetype место = в_.таб.indexOf(о.имя);
-        о.таб = место;
-        if (о.имя == в_.объяснение1 || о.имя == в_.объяснение2 || о.имя == в_.подсказка) о.видим = false;
-    }
-    Добавить(все);
+    Основа_экрана::Построить(стандартные, раскладка, std::move(группы), карточки, {});
     if (Элемент* первое = Найти(в_.объяснение1)) первое->Укрывается(Найти(в_.объяснение2));
-
-    группы.push_back({QStringLiteral("Объяснения"), {в_.объяснение1, в_.объяснение2}});
-    // Default rows stand only for the controls this screen has; the screen's own rows must name
-    // controls it has.
-    Раскладка база;
-    for (const Строка_раскладки& с : Слить(раскладка, в_.раскладка_раздела)) {
-        const bool группа = std::any_of(группы.begin(), группы.end(), [&](const auto& г) { return г.first == с.имя; });
-        if (группа || Найти(с.имя)) база.push_back(с);
-    }
-    разметка_ = Разметка(в_.имя, Слить(база, в_.раскладка), std::move(группы));
 
     (*this)(кВопросы).Click = [this] { Вопросы(); };
     (*this)(кДалее).Click = [this] { Далее(); };
@@ -200,16 +238,6 @@ void Экран_вопроса::Неверно_общее() {
 // and a focused button takes Enter: it goes to "Далее", so that Enter and Esc both go on.
 void Экран_вопроса::К_далее() {
     if (Элемент* далее = Найти(кДалее)) далее->SetFocus();
-}
-
-// A message that grows to the right from where the Load put it is kept inside the screen, so that
-// a long message on a narrow display is not cut off at its right edge.
-void Экран_вопроса::Сообщить(const QString& текст) {
-    Элемент& м = (*this)(кСообщение);
-    м.SetCaption(текст);
-    м.SetVisible(true);
-    const double край = Экран::W() - 150;
-    if (м.Left() + м.Width() > край) м.SetLeft(std::max(0.0, край - м.Width()));
 }
 
 void Экран_вопроса::Учесть() const { Учесть_вопрос(в_.имя, в_.запись, неверных_); }

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "platform/forms.h"
+#include "shell/results.h"
 #include "templates/card.h"
 #include "templates/layout.h"
 #include "templates/overlays.h"
@@ -137,32 +138,24 @@ struct Элементы : std::vector<Описание> {
     }
 };
 
-// Hooks for the few steps a screen adds to its template; an answer hook gets the pressed control.
-using Шаг = std::function<void(Экран_вопроса&)>;
-using Шаг_ответа = std::function<void(Экран_вопроса&, Элемент& нажатая)>;
+// A hover colour: MouseMove over the control gives it the colour, or gives it to each of `цели`
+// where they are named (a frame over its answer labels).
+struct Цвет_наведения {
+    QString элемент;
+    uint32_t цвет;
+    QStringList цели = {};
+};
 
-// What every practice question screen is.
-struct Вопрос {
-    Вид_вопроса вид = Вид_вопроса::Выбор;
-    const Раздел* раздел = nullptr;
-    int номер = 0;               // its number and its element of the opened-array
-    QString имя;                 // "Ло1": the screen and its list entries
-    QString список;              // its list screen, "ЛО"
-    QString метка;               // its label on the list screen, "Label1"
+// What every question screen is, a practice question or a demo task: its names, its look, its
+// controls, its layout rows and what its leaving buttons show.
+struct Основа_вопроса {
+    QString имя;                 // its entries in the lists: "Ло1", "Д7"
+    QString экран;               // its screen, where that is not named `имя`: "Де7"
+    QString список;              // the list "Вопросы" goes back to: "ЛО", "Дем09"
     QString caption = QStringLiteral("Form1");
     uint32_t фон = 0xC0FFFF;
-    Моменты моменты;
-    Форма_записи запись = Форма_записи::С_отступом;
-    // The shape of the right entry that Вопросы writes, where it differs from `запись`.
-    std::optional<Форма_записи> запись_верная_вопросов;
-    Порядок_далее далее = Порядок_далее::Сначала_учесть;
-    QString объяснение1 = QStringLiteral("Image1");
-    QString объяснение2 = QStringLiteral("Image2");
-    QString подсказка = QStringLiteral("Label2");   // "Попробуйте ответить ещё раз"
-    QString условие = QStringLiteral("Вопрос");     // the statement; the typed answer row stands under it
-    std::optional<Пара_объяснений> объяснения;     // two cards named объяснение1 and объяснение2
-    // The screen's own controls, front to back, behind the standard buttons and in front of the
-    // explanation cards and the message; one named like a standard control replaces it.
+    // The screen's own controls, front to back; one named like a standard control stands in for it
+    // (in the standard one's place on a practice question, where this list puts it on a demo task).
     Элементы элементы;
     // The values and signs laid over its captions' blanks, placed after the layout (overlays.h).
     std::vector<Вставка> вставки;
@@ -170,8 +163,38 @@ struct Вопрос {
     // the others follow in the template's order.
     QStringList порядок;
     QStringList таб;             // the tab order; the other controls take no focus
+    QString сообщение = QStringLiteral("Какой_ответ");   // the message label
+    QString подсказка = QStringLiteral("Label2");        // "Попробуйте ответить ещё раз"; empty: none
+    // The two explanations a wrong answer shows; they and the prompt start hidden.
+    QString объяснение1 = QStringLiteral("Image1");
+    QString объяснение2 = QStringLiteral("Image2");
     Раскладка раскладка_раздела; // the section's rows, merged over the template's
     Раскладка раскладка;         // the screen's rows, merged over both
+    // Hover: MouseMove over each of `наведение` gives it its colour; MouseMove over the free area of
+    // the screen gives each of `свободное` its colour.
+    std::vector<Цвет_наведения> наведение, свободное;
+    QString звук_вопросов = QStringLiteral("click2");   // the cue of "Вопросы"; empty: none
+    // The mark lines of "Результат", where a screen gives its own.
+    std::optional<итоги::Строки_оценки> строки_оценки;
+};
+
+// Hooks for the few steps a screen adds to its template; an answer hook gets the pressed control.
+using Шаг = std::function<void(Экран_вопроса&)>;
+using Шаг_ответа = std::function<void(Экран_вопроса&, Элемент& нажатая)>;
+
+// What every practice question screen is besides.
+struct Вопрос : Основа_вопроса {
+    Вид_вопроса вид = Вид_вопроса::Выбор;
+    const Раздел* раздел = nullptr;
+    int номер = 0;               // its number and its element of the opened-array
+    QString метка;               // its label on the list screen, "Label1"
+    Моменты моменты;
+    Форма_записи запись = Форма_записи::С_отступом;
+    // The shape of the right entry that Вопросы writes, where it differs from `запись`.
+    std::optional<Форма_записи> запись_верная_вопросов;
+    Порядок_далее далее = Порядок_далее::Сначала_учесть;
+    QString условие = QStringLiteral("Вопрос");     // the statement; the typed answer row stands under it
+    std::optional<Пара_объяснений> объяснения;     // two cards named объяснение1 and объяснение2
     QString кнопка_отмены = QStringLiteral("Далее");   // Esc, once it is shown
     // The set-up (the cue "click2", the whole display, the layout) at every Activate instead of
     // once at Load; the counts due at Load are still made once, at the first showing.
@@ -233,8 +256,46 @@ struct Раздел {
 };
 
 // ---------------------------------------------------------------------------------------------
-// A question screen: the wiring every practice question shares. Hooks reach the screen through it.
-class Экран_вопроса : public Экран {
+// The base of every question screen, practice and demo: it builds the screen from its record (the
+// standard controls, the screen's own, the layout rows), shows its messages and leaves it by
+// "Вопросы" and "Результат". The families differ in their bookkeeping (a practice question's
+// counts and entries, a demo task's Ход_задания) and in when their set-up runs (at Load, or at
+// every Activate).
+class Основа_экрана : public Экран {
+public:
+    explicit Основа_экрана(const Основа_вопроса& о);
+    const Основа_вопроса& Основа() const { return о_; }
+
+    // The message label shown with a text. A message that grows to the right from where the
+    // layout put it is kept inside the screen, so that a long message on a narrow display is not
+    // cut off at its right edge.
+    void Сообщить(const QString& текст);
+
+protected:
+    // Where a family puts a screen's own version of a standard control (in the standard one's
+    // place, or where the screen's list puts it: a control in a frame after the frame), and whether
+    // its labels draw their glyphs on whole pixels.
+    struct Построение {
+        bool своё_на_месте_стандартного = true;
+        bool надписи_по_пикселям = false;
+    };
+    // Front to back: the standard controls that are not labels, the screen's own controls, the
+    // explanation cards, the standard labels. Then the tab order, the hidden explanations and
+    // prompt, and the rows: the template's `ряды`, the section's and the screen's, each merged
+    // over the ones before (a default row only for a control the screen has); `группы` are names
+    // that rows use for several controls. The hover colours are wired last.
+    void Построить(const std::vector<Описание>& стандартные, const Раскладка& ряды,
+                   std::vector<std::pair<QString, QStringList>> группы, const std::vector<Описание>& карточки,
+                   Построение как);
+    Разметка разметка_;
+
+private:
+    const Основа_вопроса& о_;
+};
+
+// A practice question screen: the counts of its first showing and of the right answer, and its
+// entries. Hooks reach the screen through it.
+class Экран_вопроса : public Основа_экрана {
 public:
     Экран_вопроса(const Вопрос& в);
 
@@ -253,7 +314,6 @@ protected:
     void Засчитать(Момент момент);
     void Верно_общее(Элемент& нажатая);   // the counts of a right answer and its hook
     void Неверно_общее();                 // the count, the cue and the explanation
-    void Сообщить(const QString& текст);   // shown in Какой_ответ
     void К_далее();                         // the focus to "Далее", once the right answer shows it
 
 private:
@@ -265,7 +325,6 @@ private:
     void Результат();
 
     const Вопрос& в_;
-    Разметка разметка_;
     int16_t неверных_ = 0;
     bool отвечен_ = false;
 };
@@ -305,11 +364,14 @@ void Вытянуть_вопрос(const Список_раздела& списо
                uint32_t цвет = формы::Цвет_текста_окна);
 
 // ---------------------------------------------------------------------------------------------
-// The standard controls of the question templates, with their design values; a screen that
-// departs from one lists it in its controls, built from these.
+// The standard controls of the question templates, with the practice questions' design values and
+// parameters where the templates design them otherwise; a screen that departs from one lists it
+// among its controls, built from these with the setter that differs.
 Описание Кнопка_ответа(const QString& имя, const QString& caption, double ширина, double высота = 492);
 Описание Кнопка_не_знаю(double ширина = 972, double высота = 492);
-Описание Кнопка_ухода(const QString& имя);          // "Вопросы", "Далее", "Результат": hidden
+// "Вопросы", "Далее", "Повтор", "Результат": hidden, 1572 × 492 (Результат 2052), "Вопросы" with
+// its tool tip.
+Описание Кнопка_ухода(const QString& имя);
 // The three leaving buttons in back colours of their own (&HBBGGRR), "Далее" with its tool tip
 // "Переход к следующему вопросу" where asked; or all three in one colour.
 std::vector<Описание> Кнопки_ухода(uint32_t вопросы, uint32_t далее, uint32_t результат, bool подсказка_далее = false);
@@ -318,15 +380,21 @@ std::vector<Описание> Кнопки_ухода(uint32_t фон);
 // screen's rows followed by them.
 Раскладка Уход_на(const QString& top);
 Раскладка С_уходом_на(const QString& top, Раскладка ряды);
-Описание Сообщение(double ширина = 105);             // Какой_ответ, centred, sized to its text
-Описание Подсказка_ещё_раз();                        // Label2 "Попробуйте ответить ещё раз", hidden
+// Какой_ответ, dark blue Arial, centred, sized to its text.
+Описание Сообщение(double ширина = 105, double высота = 330, double кегль = 14.25);
+// Label2 "Попробуйте ответить ещё раз", dark blue Arial, centred, hidden.
+Описание Подсказка_ещё_раз(double ширина = 4932, double высота = 372, double кегль = 13.5);
 Описание Объяснение(const QString& имя, double ширина, double высота, const QString& текст,
                     const Оформление_карточки& оформление = {});  // a hidden text card
 // An explanation written on a label: opaque yellow (&H80FFFF), bordered, dark blue Arial 12 pt
 // bold, left-aligned and wrapped at its width; hidden until a wrong answer shows it.
 Описание Пояснение(const QString& имя, double ширина, double высота, const QString& текст);
-Описание Поле_ответа();                              // Ответ
-Описание Кнопка_ОК();                                // ОК, "ОК" in Cyrillic letters
+// Ответ, the typed answer's box: grey, centred.
+Описание Поле_ответа(double ширина = 1812, double высота = 372, const формы::Шрифт& шрифт = {QStringLiteral("MS Sans Serif"), 12},
+                     uint32_t цвет = 0xC00000);
+// ОК, grey: "ОК" in Cyrillic letters, or the caption given.
+Описание Кнопка_ОК(const QString& caption = QStringLiteral("ОК"), double ширина = 1092, double высота = 372,
+                   const формы::Шрифт& шрифт = {QStringLiteral("MS Sans Serif"), 12});
 
 // A statement label as most screens have it: &HC00000 on the screen's colour, Arial 13.5 pt,
 // centred and wrapped at its width.

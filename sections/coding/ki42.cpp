@@ -22,7 +22,7 @@ using namespace шаблоны;
                   "разделить на 1024 и на 8"),
     };
     в.порядок = {"Label2", "Label1"};  // the second explanation lies over the first
-    в.раскладка = {{"Label2", "(W-w)/2", "(H-h)*0.5"}};
+    в.раскладка = {{"Label2", "(W-w)/2", "(H-h)/2"}};
     return в;
 }
 
