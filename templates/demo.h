@@ -186,7 +186,7 @@ struct Задание : Основа_вопроса {
     Шаг_задания заполнить;
 };
 
-// Экран_демо_ввода: a typed answer confirmed with ОК.
+// The typed template: a typed answer confirmed with ОК.
 enum class Фильтр_клавиш {
     Нет,              // every character
     Числа,            // codes 0–8, "-", ".", digits
@@ -220,7 +220,7 @@ struct Задание_ввода : Задание {
     std::function<QStringList(const Ход_задания&)> также_верные;
 };
 
-// Экран_демо_номера: one key "1"–"4" typed into Ответ, judged as it is typed.
+// The key-number template: one key "1"–"4" typed into Ответ, judged as it is typed.
 struct Задание_номера : Задание {
     QStringList условия;       // the statement frames, one per variant: the set-up shows the drawn one
     QString отказ = QStringLiteral(" Наберите номер ответа! ");
@@ -234,7 +234,7 @@ struct Задание_номера : Задание {
     bool красный_неверный = true;
 };
 
-// Экран_демо_выбора: four answer buttons with Не_знаю, or four answers as labels in a frame.
+// The choice template: four answer buttons with Не_знаю, or four answers as labels in a frame.
 struct Задание_выбора : Задание {
     std::function<int(const Ход_задания&)> верный;   // which of Отв1–Отв4 is right
     bool не_знаю = true;
@@ -292,11 +292,10 @@ protected:
     // What a template shows of the draw besides the table's captions (the drawn statement frame,
     // the expected key); run by every draw and by `Показать_вариант`.
     virtual void Показать_вытянутое() {}
-    // Leaving: the template's reset (`сброс`), the bookkeeping, and where each button goes.
+    // Leaving: the template's reset (`сброс`), the bookkeeping, and where Повтор goes.
     std::function<void()> сброс;
-    void Вопросы();
+    void Учесть_уход(Уход куда) override;
     void Повтор();
-    void Результат();
     // Another screen has come to the front over the task (Дем09 clicked beside a task that keeps
     // its own size): a showing counted and not booked yet is booked as the task's own leaving would
     // book it — once answered as Вопросы books it, with its reset; before that as Ctrl or Alt gives
@@ -312,9 +311,10 @@ private:
 // sizes and tool tips (a task of another template that takes them lists them among its controls).
 std::vector<Описание> Кнопки_ухода_ввода();
 
-std::unique_ptr<Экран> Экран_демо_ввода(const Задание_ввода& з);
-std::unique_ptr<Экран> Экран_демо_номера(const Задание_номера& з);
-std::unique_ptr<Экран> Экран_демо_выбора(const Задание_выбора& з);
+// The screens of the three templates, as the registration makes them (Зарегистрировать_вопрос).
+std::unique_ptr<Экран> Создать_экран(const Задание_ввода& з);
+std::unique_ptr<Экран> Создать_экран(const Задание_номера& з);
+std::unique_ptr<Экран> Создать_экран(const Задание_выбора& з);
 
 // The layout most typed tasks share: the statement frame `условие` at the top of the display, the
 // box, ОК, the message and the explanations one under another `зазор` twips apart (Пояснение2 right

@@ -2,7 +2,6 @@
 // forms layer as the label draws them.
 #include "templates/overlays.h"
 
-#include "templates/demo.h"
 #include "templates/sign_strip.h"
 #include "templates/templates.h"
 
@@ -230,8 +229,7 @@ void Разместить_вставки(формы::Экран& экран, con
 
 const std::vector<Вставка>& Вставки_экрана(const формы::Экран& экран) {
     static const std::vector<Вставка> нет;
-    if (const auto* з = dynamic_cast<const Экран_задания*>(&экран)) return з->Данные_задания().вставки;
-    if (const auto* в = dynamic_cast<const Экран_вопроса*>(&экран)) return в->Данные().вставки;
+    if (const auto* о = dynamic_cast<const Основа_экрана*>(&экран)) return о->Основа().вставки;
     return нет;
 }
 

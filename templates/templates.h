@@ -289,6 +289,14 @@ protected:
                    Построение как);
     Разметка разметка_;
 
+    // The leaving buttons every question screen has, wired by the build: "Вопросы" back to the
+    // list (with its cue), "Результат" to the results and their mark. The family books the showing
+    // first.
+    enum class Уход { Вопросы, Результат };
+    virtual void Учесть_уход(Уход куда) = 0;
+    void Вопросы();
+    void Результат();
+
 private:
     const Основа_вопроса& о_;
 };
@@ -320,21 +328,28 @@ private:
     void Загрузка();
     void Настроить();
     void Укрыть_первое_объяснение();
-    void Вопросы();
+    void Учесть_уход(Уход куда) override;
     void Далее();
-    void Результат();
 
     const Вопрос& в_;
     int16_t неверных_ = 0;
     bool отвечен_ = false;
 };
 
-std::unique_ptr<Экран> Экран_выбора(const Вопрос_выбора& вопрос);
-std::unique_ptr<Экран> Экран_ввода(const Вопрос_ввода& вопрос);
+struct Задание_ввода;
+struct Задание_номера;
+struct Задание_выбора;
 
-// The data of a question, as its screen file gives it; a section registers the questions of each
-// list by number from the list's first one on (more than the list shows is a program error).
-using Данные_вопроса = std::variant<Вопрос_выбора (*)(), Вопрос_ввода (*)()>;
+// The data of a question screen, as its file gives it: a practice question or a demo task.
+using Данные_вопроса = std::variant<Вопрос_выбора (*)(), Вопрос_ввода (*)(), Задание_ввода (*)(), Задание_номера (*)(),
+                                    Задание_выбора (*)()>;
+// The screens of the two practice templates, as the registration makes them.
+std::unique_ptr<Экран> Создать_экран(const Вопрос_выбора& вопрос);
+std::unique_ptr<Экран> Создать_экран(const Вопрос_ввода& вопрос);
+// The screen `имя` registered with the program, made from its data when it is first needed.
+void Зарегистрировать_вопрос(const QString& имя, Данные_вопроса данные);
+// A section registers the questions of each list by number from the list's first one on (more than
+// the list shows is a program error).
 void Зарегистрировать_вопросы(const Раздел& раздел, const QString& список, const std::vector<Данные_вопроса>& вопросы);
 
 // ---------------------------------------------------------------------------------------------
