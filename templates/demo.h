@@ -139,6 +139,8 @@ struct Варианты {
 
     // The value of `столбец` for the drawn variant (and place); empty where there is none.
     QString Значение(const Жребий& ж, const QString& столбец) const;
+    // The bag of the draw: one variant a row, or four rows a variant by place.
+    int Вариантов() const { return int(строки.size()) / (по_местам ? 4 : 1); }
 };
 
 // Sets one property of a control by its name, as the variant tables write it.
@@ -164,12 +166,13 @@ struct Задание : Основа_вопроса {
     bool весь_экран = true;
     double ширина = 14880, высота = 12000;
 
-    // The draw: N variants (0: the task draws numbers of its own in `заполнить`), the ±4 rule, and
-    // whether the right option's place is drawn too.
-    int вариантов = 0;
+    // The draw: a bag of the variant table's variants, or numbers of the task's own (`заполнить`
+    // draws them; it has no table); the ±4 rule, and whether the right option's place is drawn too.
+    bool свои_числа = false;
     bool правило_4 = false;
     bool место = false;
     Варианты варианты;
+    int Вариантов() const { return свои_числа ? 0 : варианты.Вариантов(); }
 
     // The set-up's colours and fonts before the layout: {"Какой_ответ.forecolor", "&HFF"}, …
     std::vector<std::pair<QString, QString>> раскраска;
@@ -222,7 +225,6 @@ struct Задание_ввода : Задание {
 
 // The key-number template: one key "1"–"4" typed into Ответ, judged as it is typed.
 struct Задание_номера : Задание {
-    QStringList условия;       // the statement frames, one per variant: the set-up shows the drawn one
     QString отказ = QStringLiteral(" Наберите номер ответа! ");
     bool выход_добавляет = false;          // Д8: Ctrl/Alt adds a wrong attempt before the exit
     uint32_t фон_ответов = 0xC0FFFF;       // the option frames' colour (red after a wrong key)

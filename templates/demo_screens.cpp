@@ -157,7 +157,7 @@ void Экран_задания::Настроить_с_полем() {
 void Экран_задания::Вытянуть() {
     auto& случай = *формы::Службы().случай;
     случай.Засеять_от_таймера();
-    if (з_.вариантов > 0) Вытянуть_вариант(ход_.Жребий_(), з_.вариантов, з_.правило_4, случай);
+    if (const int n = з_.Вариантов(); n > 0) Вытянуть_вариант(ход_.Жребий_(), n, з_.правило_4, случай);
     if (з_.место) Вытянуть_место(ход_.Жребий_(), случай);
     Заполнить();
 }
@@ -210,7 +210,7 @@ std::vector<Экран::Состояние_для_галереи> Экран_з�
              (*this)(кПовтор).Нажать();
          }}};
     // Every variant as its showing fills it, at each place where the task draws one.
-    for (int в = 1; в <= з_.вариантов; ++в) {
+    for (int в = 1; в <= з_.Вариантов(); ++в) {
         if (!з_.место) состояния.push_back({QStringLiteral("variant-%1").arg(в), [this, в] { Показать_вариант(в); }});
         else
             for (int м = 1; м <= 4; ++м)
@@ -364,7 +364,7 @@ public:
             Сообщение(1245, 255).Имя(д.сообщение).Цвет(0x00FFFF)};
         // Д6 has no prompt label.
         if (!д.подсказка.isEmpty()) стандартные.push_back(Подсказка_ещё_раз(4932, 372, 12));
-        Построить(стандартные, {{QStringLiteral("Условия"), д.условия}});
+        Построить(стандартные);
         Элемент& ответ = Э(кОтвет);
         ответ.KeyPress = [this](int& код) { Клавиша(код); };
         ответ.KeyDown = [this, &ответ](int& код, int) {
@@ -380,7 +380,6 @@ public:
             Очистить_ответы();
             Э(кОтвет).SetEnabled(true);
             Э(кОтвет).SetText({});
-            for (const QString& имя : данные.условия) Э(имя).SetVisible(false);
             for (const QString& имя : QStringList{данные.сообщение, данные.объяснение1, данные.объяснение2,
                                                   данные.подсказка} + данные.скрыть_при_уходе)
                 if (Элемент* э = Найти(имя)) э->SetVisible(false);
@@ -406,12 +405,8 @@ private:
         }
     }
 
-    // Only the drawn statement shows (a showing given up with Ctrl or Alt left its own behind), and
-    // the key taken is the drawn one.
-    void Показать_вытянутое() override {
-        for (int i = 0; i < данные.условия.size(); ++i) Э(данные.условия[i]).SetVisible(i + 1 == Ход().Вариант());
-        Ход().Задать_ожидаемый(QString::number(Верный()));
-    }
+    // The key taken is the drawn one.
+    void Показать_вытянутое() override { Ход().Задать_ожидаемый(QString::number(Верный())); }
 
     void Настроить() {
         Настроить_с_полем();
@@ -469,12 +464,7 @@ public:
                                         .Шрифт_(QStringLiteral("Arial"), 11.25).По_центру().Фон(0xC0FFFF).Скрыт()
                                   : Сообщение().Имя(д.сообщение).Цвет(0x00FFFF));
         if (!д.подсказка.isEmpty()) стандартные.push_back(Подсказка_ещё_раз(4935, 375, 12));
-        // Labels in a frame are placed with it, not by the answer row's defaults; buttons in a row by
-        // the row "Ответы".
-        if (надписи)
-            std::erase_if(данные.раскладка_раздела, [](const Строка_раскладки& с) {
-                return кОтветы.contains(с.имя) || с.имя == кНе_знаю;
-            });
+        // Labels in a frame are placed with it; buttons in a row by the row "Ответы".
         if (надписи) Построить(стандартные);
         else Построить(стандартные, {{QStringLiteral("Ответы"), кОтветы}});
 

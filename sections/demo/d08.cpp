@@ -30,7 +30,13 @@ namespace {
 Задание_номера Д8() {
     auto з = Демо().Номер(8);
     з.выход_добавляет = true;
-    з.условия = {"зад1", "зад2", "зад3", "зад4"};
+    // A statement frame a variant: the drawn one shows.
+    з.варианты = {{"зад1.visible", "зад2.visible", "зад3.visible", "зад4.visible"}, {
+        {"1", "0", "0", "0"},
+        {"0", "1", "0", "0"},
+        {"0", "0", "1", "0"},
+        {"0", "0", "0", "1"},
+    }};
     // Every sign in the gap before what it negates: the statements', the options', the rules' and
     // the example's.
     з.вставки = {
@@ -121,7 +127,7 @@ namespace {
             .Шрифт_("Arial", 9.75).Цвет(0xC00000),
     };
     з.раскладка = Раскладка_номера({{"Ответы", "(W-w)/2", "Вопрос.bottom + 200"}});
-    з.раскладка.push_back({"Условия", "(Вопрос.width-зад1.width)/2", ""});
+    for (const char* условие : {"зад1", "зад2", "зад3", "зад4"}) з.раскладка.push_back({условие, "(Вопрос.width-w)/2", ""});
     return з;
 }
 

@@ -36,7 +36,6 @@ const std::vector<QStringList> кМаски = {
 Задание_выбора Д13() {
     auto з = Демо().Выбор(13);
     з.сообщение_скрыто = false;
-    з.рамка_ответов = "Ответы";
     з.таб = {"Вопросы", "Повтор", "Результат"};
     std::erase_if(з.раскраска, [](const auto& п) { return п.first == "Вопрос.backcolor"; });
     // An answer label greys under the pointer until the pointer crosses the bare frame; the screen
@@ -73,13 +72,6 @@ const std::vector<QStringList> кМаски = {
             ряд.swapItemsAt(1, место);
             з.варианты.строки.push_back(ряд);
         }
-    з.раскладка = {
-        {"Вопрос", "(W-w)/2", "(H-h)*0.07"},
-        {"Ответы", "(W-w)/2", "Вопрос.bottom + 200"},
-        {"Какой_ответ", "(W-w)/2", "Ответы.bottom + 200"},
-        {"Пояснение1", "(W-w)/2", "Какой_ответ.bottom + 200"},
-    };
-    for (const Строка_раскладки& ряд : Ряды_выбора_внизу()) з.раскладка.push_back(ряд);
     return з;
 }
 

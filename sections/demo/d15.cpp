@@ -32,7 +32,6 @@ namespace {
     // The second explanation is the variant group's.
     з.второе_объяснение = [](const Ход_задания& ход) { return ход.Вариант() <= 8 ? "Пояснение2" : "Пояснение21"; };
     з.сообщение_скрыто = false;
-    з.рамка_ответов = "Ответы";
     // The code stands between the quotes of the tag, on whichever line the statement puts it.
     з.вставки = {В_промежутке("зад2", "Label1", "<body bgcolor = \""),
                  В_промежутке("зад21", "Label6", "<body bgcolor = \"")};

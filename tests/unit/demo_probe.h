@@ -24,7 +24,7 @@ inline шаблоны::Экран_задания& Задание(const QString& 
                                        int ширина = 1024, int высота = 768) {
     Свежая_программа(ширина, высота);
     auto& з = dynamic_cast<шаблоны::Экран_задания&>(формы::Screens(экран));
-    const int n = з.Данные_задания().вариантов;
+    const int n = з.Данные_задания().Вариантов();
     // No variant or ±4 rule refuses the one asked for: the last draw compared lies beyond them all.
     з.Ход().Жребий_().прежний = int16_t(n + 10);
     if (n > 0) Случай().очередь.push_back(Доля_для(вариант, n));

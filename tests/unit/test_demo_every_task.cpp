@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <set>
 
 namespace {
 
@@ -27,7 +28,7 @@ TEST(Демо_каждое_задание, Неверно_верно_повто�
         const QString имя = данные.имя;
         // A choice task counts its question at the right answer, the others at every showing.
         const bool выбор = формы::Screens(экран).Найти("Ответ") == nullptr;
-        for (int в = 1; в <= std::max(1, данные.вариантов); ++в) {
+        for (int в = 1; в <= std::max(1, данные.Вариантов()); ++в) {
             SCOPED_TRACE(qPrintable(экран + " variant " + QString::number(в)));
             auto& з = проба::Задание(экран, в, данные.место ? (в % 4) + 1 : 0);
             EXPECT_EQ(Модуль1::Кол_вопросов, выбор ? 0 : 1);
@@ -43,7 +44,7 @@ TEST(Демо_каждое_задание, Неверно_верно_повто�
             EXPECT_EQ(Модуль1::Список_неверных, данные.перед_неверной + имя + "/1 ");
             EXPECT_EQ(з.Ход().Неверных(), 0);
             EXPECT_FALSE(з("Повтор").Visible());
-            if (данные.вариантов > 1) {
+            if (данные.Вариантов() > 1) {
                 EXPECT_NE(з.Ход().Вариант(), в);
             }
             з.Ответить(true);
@@ -78,6 +79,37 @@ TEST(Демо_каждое_задание, Два_верных_сразу_и_р�
     }
 }
 
+// A task's draw takes its bag from its variant table, whole rows only (one row a variant, or four a
+// variant by place): over one showing more than the table has variants every variant comes and none
+// beyond the table. A task that draws numbers of its own says so and has no table.
+TEST(Демо_каждое_задание, Мешок_как_таблица_вариантов) {
+    for (const QString& экран : Задания()) {
+        SCOPED_TRACE(qPrintable(экран));
+        проба::Свежая_программа();
+        auto& з = dynamic_cast<шаблоны::Экран_задания&>(формы::Screens(экран));
+        const шаблоны::Варианты& таблица = з.Данные_задания().варианты;
+        if (з.Данные_задания().свои_числа) {
+            EXPECT_TRUE(таблица.строки.empty());
+            continue;
+        }
+        ASSERT_FALSE(таблица.строки.empty());
+        for (const QStringList& строка : таблица.строки) EXPECT_EQ(строка.size(), таблица.столбцы.size());
+        const int мест = таблица.по_местам ? 4 : 1;
+        EXPECT_EQ(таблица.строки.size() % мест, 0u);
+        const int вариантов = int(таблица.строки.size()) / мест;
+        формы::Screens(шаблоны::кДем09).Show();
+        з.Show();
+        std::set<int> выпавшие, все;
+        for (int в = 1; в <= вариантов; ++в) все.insert(в);
+        for (int показ = 0; показ <= вариантов; ++показ) {
+            выпавшие.insert(з.Ход().Вариант());
+            з.Ответить(true);
+            з("Повтор").Нажать();
+        }
+        EXPECT_EQ(выпавшие, все);
+    }
+}
+
 // The gallery's image of a variant is what a pupil sees when the draw gives that variant (and,
 // where the task draws the right option's place, that place): the same window, pixel for pixel.
 TEST(Демо_каждое_задание, Вариант_галереи_как_у_ученика) {
@@ -94,7 +126,7 @@ TEST(Демо_каждое_задание, Вариант_галереи_как_
         проба::Свежая_программа();
         const auto& з = dynamic_cast<шаблоны::Экран_задания&>(формы::Screens(экран)).Данные_задания();
         const bool место = з.место;
-        const int вариантов = з.вариантов, мест = место ? 4 : 1;
+        const int вариантов = з.Вариантов(), мест = место ? 4 : 1;
         for (int в = 1; в <= вариантов; ++в)
             for (int м = 1; м <= мест; ++м) {
                 const QString имя = место ? QString("variant-%1-place-%2").arg(в).arg(м) : QString("variant-%1").arg(в);

@@ -46,7 +46,7 @@ TEST(Демо_малый_дисплей, Видимое_на_дисплее_и_�
         const QRectF дисплей(0, 0, ширина * 15.0, высота * 15.0);
         for (const QString& экран : задания) {
             проба::Свежая_программа(ширина, высота);
-            const int вариантов = std::max(1, dynamic_cast<шаблоны::Экран_задания&>(формы::Screens(экран)).Данные_задания().вариантов);
+            const int вариантов = std::max(1, dynamic_cast<шаблоны::Экран_задания&>(формы::Screens(экран)).Данные_задания().Вариантов());
             for (const Состояние& с : кСостояния) {
                 // At 640×480 the explanations of a wrong answer may need more than the display's height.
                 if (с.с_пояснениями && ширина == 640) continue;
