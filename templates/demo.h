@@ -143,6 +143,11 @@ struct Варианты {
     int Вариантов() const { return int(строки.size()) / (по_местам ? 4 : 1); }
 };
 
+// A variant table with a row per variant and place: variant k's own cells (`свои[k-1]`), then its
+// options at place 1, 2, 3, 4 (`места[4(k-1)]` …).
+Варианты По_местам(const QStringList& столбцы, const std::vector<QStringList>& свои,
+                   const std::vector<QStringList>& места);
+
 // Sets one property of a control by its name, as the variant tables write it.
 void Задать_свойство(Экран& экран, const QString& столбец, const QString& значение);
 
@@ -324,6 +329,12 @@ std::unique_ptr<Экран> Создать_экран(const Задание_вы�
 // Вопросы placed by the width of Результат.
 Раскладка Ряды_под_условием(const QString& условие = QStringLiteral("Задание"), double зазор = 200,
                             bool с_пояснением2 = true);
+
+// The layout of a key-number task over the whole display: the statement frame, the rows
+// `под_условием` below it, the answer box, the message, the explanations one under the other, the
+// prompt and the leaving buttons.
+Раскладка Раскладка_номера(const Раскладка& под_условием = {},
+                           const QStringList& объяснения = {QStringLiteral("Пояснение1"), QStringLiteral("Пояснение2")});
 
 // The rows that close the layout of most choice tasks: Пояснение2 right under Пояснение1 and
 // centred on its width, the prompt Label2 at 0.85 of the height, the leaving buttons at 0.9.

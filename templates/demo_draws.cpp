@@ -224,6 +224,13 @@ QString Ход_задания::Прочитать(const QString& имя) const {
     return {};
 }
 
+Варианты По_местам(const QStringList& столбцы, const std::vector<QStringList>& свои,
+                   const std::vector<QStringList>& места) {
+    Варианты т{столбцы, {}, true};
+    for (size_t i = 0; i < места.size(); ++i) т.строки.push_back(свои[i / 4] + места[i]);
+    return т;
+}
+
 QString Варианты::Значение(const Жребий& ж, const QString& столбец) const {
     const qsizetype к = столбцы.indexOf(столбец);
     const int строка = по_местам ? (ж.вариант - 1) * 4 + (ж.место - 1) : ж.вариант - 1;

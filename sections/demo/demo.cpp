@@ -202,28 +202,6 @@ const Строка_задания& Общее(Задание& з, int номер
     return з;
 }
 
-формы::Описание Надпись_задания(const QString& имя, const QString& caption, const QString& рамка, double left,
-                                double top) {
-    return формы::Надпись(имя, caption).В_рамке(рамка).Место(left, top).Шрифт_("Arial", 9.75).Цвет(0xC00000);
-}
-
-Раскладка Раскладка_номера(const Раскладка& под_условием, const QStringList& объяснения) {
-    Раскладка ряды = {{"Вопрос", "(W-w)/2", "H*0.015"}};
-    ряды.insert(ряды.end(), под_условием.begin(), под_условием.end());
-    ряды.push_back({"Ответ", "(W-w)/2", ряды.back().имя + ".bottom + 200"});
-    ряды.push_back({"Какой_ответ", "(W-w)/2", "Ответ.bottom + 100"});
-    QString выше = "Какой_ответ.bottom + 100";
-    for (const QString& объяснение : объяснения) {
-        ряды.push_back({объяснение, "(W-w)/2", выше});
-        выше = объяснение + ".bottom";
-    }
-    ряды.insert(ряды.end(), {{"Label2", "(W-w)/2", "H*0.85"},
-                             {"Повтор", "W*0.47", "H*0.9"},
-                             {"Результат", "W*0.7", "H*0.9"},
-                             {"Вопросы", "W*0.167", "H*0.9"}});
-    return ряды;
-}
-
 Задание_выбора Демо_раздел::Выбор(int номер) const {
     Задание_выбора з;
     const Строка_задания& с = Общее(з, номер, Шаблон::Выбор);
@@ -264,43 +242,6 @@ const Строка_задания& Общее(Задание& з, int номер
         };
     for (const Строка_раскладки& ряд : Ряды_выбора_внизу()) з.раскладка_раздела.push_back(ряд);
     return з;
-}
-
-std::vector<Описание> Строка_таблицы(const QString& рамка, const QString& имя, const QString& заголовок,
-                                     double left_заголовка, double left, double top, const QStringList& клетки,
-                                     const QStringList& имена) {
-    const Описание клетка = формы::Надпись("", "").В_рамке(рамка).Размер(495, 225).Рамочка().По_центру()
-                                .Цвет(0xC00000).Шрифт_("Arial", 8.25);
-    std::vector<Описание> ряд = {Описание(клетка).Имя(имена.isEmpty() ? имя + "0" : имя).Текст(заголовок)
-                                     .Место(left_заголовка, top).Размер(2205, 225)};
-    for (int i = 0; i < клетки.size(); ++i) {
-        Описание о = Описание(клетка).Текст(клетки[i]).Место(left + 480 * i, top);
-        if (имена.isEmpty()) о.Имя(имя, i + 1);
-        else о.Имя(имена[i]);
-        ряд.push_back(о);
-    }
-    return ряд;
-}
-
-Варианты По_местам(const QStringList& столбцы, const std::vector<QStringList>& свои,
-                   const std::vector<QStringList>& места) {
-    Варианты т{столбцы, {}, true};
-    for (size_t i = 0; i < места.size(); ++i) т.строки.push_back(свои[i / 4] + места[i]);
-    return т;
-}
-
-QStringList Двоичные(int разрядов) {
-    QStringList список;
-    for (int v = 0; v < (1 << разрядов); ++v) список << QString::number(v, 2).rightJustified(разрядов, u'0');
-    return список;
-}
-
-std::vector<формы::Описание> Белые_четвёрки(double верх) {
-    std::vector<формы::Описание> метки;
-    for (int k = 2; k <= 5; ++k)
-        метки.push_back(формы::Надпись(QStringLiteral("зад%1").arg(k), QStringLiteral("4")).В_рамке(QStringLiteral("Задание"))
-                            .Место(400 + 2000 * (k - 1), верх).Цвет(0xFFFFFF).Шрифт_(QStringLiteral("Arial"), 9.75).Авторазмер());
-    return метки;
 }
 
 const Демо_раздел& Демо() {
