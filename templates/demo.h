@@ -376,7 +376,9 @@ std::unique_ptr<Экран> Экран_демо_выбора(const Задани�
 // display's width; a row of buttons (the answers, the box with ОК, the leaving buttons) on the
 // display, clear of the layout indicator's corner and of one another, spread or stacked where it
 // does not fit where it stands, the rows that place what lies under it run again; the answers in
-// a frame that runs past the display's right edge moved left onto it where they fit.
+// a frame that runs past the display's right edge moved left onto it where they fit, and else the
+// room in the outer frame closed up till the answers' frame ends on the display; frames that
+// overlap, their room closed up as little as lets them, side by side.
 void Разместить_на_дисплее(Экран& экран, const Разметка& разметка);
 
 // The task screen's state, for the scenario runner and tests; nullptr for other screens.

@@ -1,12 +1,14 @@
 // On the smallest display the program supports, and on 800×600, every demo task shows what the
 // pupil sees on the display and clear of one another: a frame inside it where it fits and at its
 // left edge where it does not, a row of buttons together and off the layout indicator's corner,
-// before an answer and after the right one; at 800×600 also with the explanations that wrong answers
-// uncover. At 1024×768 the tasks' own placing holds the same.
+// the options and answers inside frames whole on the display and uncovered, before an answer and
+// after the right one; at 800×600 also with the explanations that wrong answers uncover. At
+// 1024×768 the tasks' own placing holds the same.
 #include "tests/unit/caption_ink.h"
 #include "tests/unit/demo_probe.h"
 
 #include <QRectF>
+#include <QRegularExpression>
 #include <functional>
 
 namespace {
@@ -23,7 +25,25 @@ std::vector<const формы::Элемент*> Видимые(const формы::
     return видимые;
 }
 
-QRectF Место(const формы::Элемент& э) { return {э.Left(), э.Top(), э.Width(), э.Height()}; }
+// Where a control stands on the display: its frames' places added to its own.
+QRectF Место(const формы::Элемент& э) {
+    QRectF м(э.Left(), э.Top(), э.Width(), э.Height());
+    for (const формы::Элемент* р = э.Parent(); р; р = р->Parent()) м.translate(р->Left(), р->Top());
+    return м;
+}
+
+const формы::Элемент& Верхний(const формы::Элемент& э) { return э.Parent() ? Верхний(*э.Parent()) : э; }
+
+// What the pupil must read or press inside a frame: the options and answers (Отв1, Отв12, …, as
+// labels or frames), Не_знаю, the box and ОК. The statement's text in a frame may run past the
+// display's edge; these may not.
+std::vector<const формы::Элемент*> Ответы_в_рамках(const формы::Экран& экран) {
+    static const QRegularExpression имя(QStringLiteral("^(О[тТ]в\\d+|Не_знаю|Ответ|ОК)$"));
+    std::vector<const формы::Элемент*> ответы;
+    for (const auto& э : экран.Элементы())
+        if (э->Parent() && э->Действительно_видим() && имя.match(э->Name()).hasMatch()) ответы.push_back(э.get());
+    return ответы;
+}
 
 struct Состояние {
     const char* имя;
@@ -33,6 +53,7 @@ struct Состояние {
 const Состояние кСостояния[] = {
     {"start", [](шаблоны::Экран_задания&) {}, false},
     {"right", [](шаблоны::Экран_задания& з) { з.Ответить(true); }, false},
+    {"wrong-once", [](шаблоны::Экран_задания& з) { з.Ответить(false); }, true},
     {"wrong-twice", [](шаблоны::Экран_задания& з) { з.Ответить(false); з.Ответить(false); }, true},
     {"right-after-two", [](шаблоны::Экран_задания& з) { з.Ответить(false); з.Ответить(false); з.Ответить(true); }, true},
 };
@@ -68,14 +89,18 @@ TEST(Демо_малый_дисплей, Видимое_на_дисплее_и_�
                         EXPECT_GE(м.top(), 0) << qPrintable(э.Name());
                         EXPECT_LE(м.bottom(), дисплей.bottom()) << qPrintable(э.Name());
                         EXPECT_FALSE(м.intersects(угол)) << qPrintable(э.Name()) << " under the layout indicator";
-                        for (size_t j = i + 1; j < видимые.size(); ++j) {
-                            // Д17's bar chart and pies, side by side 706 pixels wide and stacked 574 high,
-                            // fit a 640×480 display neither way.
-                            if (экран == "Д17" && ширина == 640 && QStringList{э.Name(), видимые[j]->Name()}.contains("Диаграмма") &&
-                                QStringList{э.Name(), видимые[j]->Name()}.contains("Ответы"))
-                                continue;
+                        for (size_t j = i + 1; j < видимые.size(); ++j)
                             EXPECT_FALSE(м.intersects(Место(*видимые[j]))) << qPrintable(э.Name() + " over " + видимые[j]->Name());
-                        }
+                    }
+                    const auto ответы = Ответы_в_рамках(з);
+                    for (const формы::Элемент* о : ответы) {
+                        const QRectF м = Место(*о);
+                        EXPECT_TRUE(дисплей.contains(м)) << qPrintable(о->Name()) << " in a frame, not whole on the display";
+                        EXPECT_FALSE(м.intersects(угол)) << qPrintable(о->Name()) << " under the layout indicator";
+                        for (const формы::Элемент* э : видимые)
+                            if (э != &Верхний(*о)) {
+                                EXPECT_FALSE(м.intersects(Место(*э))) << qPrintable(о->Name() + " in a frame under " + э->Name());
+                            }
                     }
                 }
             }
