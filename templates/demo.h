@@ -16,10 +16,12 @@
 #include "templates/layout.h"
 #include "templates/overlays.h"
 
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -289,6 +291,17 @@ struct Задание_выбора : Задание {
     QStringList спутники;
 };
 
+// Where closing up what shows of a task (Уместить_показанное) moved or shortened its controls, as
+// they stood: put back before the next layout, which starts again from the task's own placing.
+class Сомкнутое {
+public:
+    void Запомнить(Элемент& э) { места_.try_emplace(&э, э.Left(), э.Top(), э.Width(), э.Height()); }
+    void Вернуть();
+
+private:
+    std::map<Элемент*, QRectF> места_;
+};
+
 // ---------------------------------------------------------------------------------------------
 // A task screen: the set-up, the leaving buttons and the bookkeeping the three templates share.
 class Экран_задания : public Экран {
@@ -336,10 +349,18 @@ protected:
     // it up. A showing is booked once: the leaving buttons of the same showing book nothing more.
     void Оставлен();
 
+    // What shows of the task, one under another (the statement, the answers, the box with ОК, the
+    // message, the explanations, the prompt), where it runs under the leaving buttons, past the
+    // display's bottom or into the layout indicator's corner, or over itself (the explanations a wrong
+    // answer uncovers on a low display): its room closed up, down to a few pixels, as little as lets
+    // it fit above them. Run after the draw and after each answer.
+    void Уместить_показанное();
+
 private:
     const Задание& з_;
     Ход_задания ход_;
     Разметка разметка_;
+    Сомкнутое сомкнутое_;
 };
 
 // The standard controls of the task templates, as task 5 (typed), 8 (key number) and 3 (choice)

@@ -21,8 +21,8 @@ const std::vector<QStringList> кРяды = {
     {QStringLiteral("Вопросы"), QStringLiteral("Повтор"), QStringLiteral("Результат")},
 };
 // The least room the fitting leaves between the controls it places (8 pixels), and between them and
-// the display's bottom edge (2 pixels); the least room that closing up a frame's contents leaves
-// (4 pixels).
+// the display's bottom edge (2 pixels); the least room that closing up a column or a frame's
+// contents leaves (4 pixels).
 constexpr double кЗазор = 120, кНиз = 30, кТесно = 60;
 
 QRectF Место(const Элемент& э) { return {э.Left(), э.Top(), э.Width(), э.Height()}; }
@@ -55,8 +55,8 @@ struct Блок {
 
 // The blocks' new starts along the axis: each keeps from the axis' start (0) and from every block
 // before it that it faces across the axis the room it had, closed up by `t`. Blocks that overlap
-// keep their overlap.
-std::vector<double> Сомкнуть(const std::vector<Блок>& блоки, double t) {
+// keep their overlap, or with `разнять` are set кТесно apart, the later one after the earlier.
+std::vector<double> Сомкнуть(const std::vector<Блок>& блоки, double t, bool разнять) {
     std::vector<size_t> порядок(блоки.size());
     for (size_t i = 0; i < порядок.size(); ++i) порядок[i] = i;
     std::stable_sort(порядок.begin(), порядок.end(), [&](size_t а, size_t б) { return блоки[а].начало < блоки[б].начало; });
@@ -67,9 +67,9 @@ std::vector<double> Сомкнуть(const std::vector<Блок>& блоки, do
         for (size_t п = 0; п < к; ++п) {
             const Блок& а = блоки[порядок[п]];
             if (!а.виден || !б.виден || а.поперёк_от >= б.поперёк_до || б.поперёк_от >= а.поперёк_до) continue;
-            if (а.начало == б.начало) continue;
+            if (а.начало == б.начало && !разнять) continue;
             const double зазор = б.начало - а.конец;
-            const double новый = зазор < 0 ? зазор : Сжато(зазор, t);
+            const double новый = зазор < 0 ? (разнять ? кТесно : зазор) : Сжато(зазор, t);
             начало = std::max(начало, начала[порядок[п]] + а.размер + новый);
         }
         начала[порядок[к]] = начало;
@@ -268,7 +268,7 @@ private:
             блоки.push_back({э->Left(), э->Left() + э->Width(), ширина, э->Top(), э->Top() + э->Height(), э->Visible()});
             было = std::max(было, э->Left() + э->Width());
         }
-        const std::vector<double> начала = Сомкнуть(блоки, t);
+        const std::vector<double> начала = Сомкнуть(блоки, t, false);
         double стало = 0;
         for (size_t i = 0; i < внутри.size(); ++i) {
             места[внутри[i]] = {начала[i], внутри[i]->Top(), блоки[i].размер, внутри[i]->Height()};
@@ -368,8 +368,132 @@ private:
     bool не_умещается_ = false;   // the last pass moved something to keep it on the display
 };
 
+// How far down a frame shows something: its lowest visible control's bottom, a line's lower end,
+// a label that draws only its text at the end of its last line (nothing for blanks alone); none
+// where nothing in it shows.
+std::optional<double> Низ_содержимого(const Экран& экран, const Элемент& рамка) {
+    std::optional<double> низ;
+    for (const auto& э : экран.Элементы()) {
+        if (э->Parent() != &рамка || !э->Visible()) continue;
+        double н = э->Top() + э->Height();
+        if (э->вид() == формы::Вид::Линия) н = std::max(э->Top(), э->Height());   // its ends' heights
+        else if (э->вид() == формы::Вид::Надпись && !э->Opaque() && !э->BorderStyle()) {
+            if (э->Caption().trimmed().isEmpty()) continue;
+            н = э->Top() + std::min(э->Height(), double(э->Строки_надписи().size()) * формы::Высота_строки(э->Font()));
+        }
+        низ = std::max(низ.value_or(0), н);
+    }
+    return низ;
+}
+
+// What shows of a task, one under another down the display, closed up where it runs under the
+// leaving buttons, past the display's bottom or into the layout indicator's corner, or overlaps
+// itself: its room (see Сомкнуть), and the room a frame leaves below what it shows, closed up as
+// little as lets it end кТесно above them, a row of buttons moving as one. Where even all room
+// closed up does not do, the leaving buttons go down to the display's bottom (clear of the corner)
+// and the room is closed up as that lets; where that does not do either, the room stays closed up
+// and the leaving buttons lie over the last lines.
+void Сомкнуть_столбец(Экран& экран, Сомкнутое& сомкнутое) {
+    const double SH = Экран::H();
+    const QRectF угол = Экран::Угол_индикатора();
+    const Ряды ряды(экран);
+    std::vector<Элемент*> уход;
+    std::vector<std::vector<Элемент*>> части;
+    for (const auto& ряд : ряды.на_экране) {
+        std::vector<Элемент*> видны;
+        for (Элемент* э : ряд)
+            if (Показывает(*э)) видны.push_back(э);
+        if (видны.empty()) continue;
+        if (кРяды.back().contains(ряд.front()->Name())) уход = std::move(видны);
+        else части.push_back(std::move(видны));
+    }
+    for (const auto& э : экран.Элементы())
+        if (Показывает(*э) && std::none_of(ряды.на_экране.begin(), ряды.на_экране.end(), [&](const auto& ряд) {
+                return std::find(ряд.begin(), ряд.end(), э.get()) != ряд.end();
+            }))
+            части.push_back({э.get()});
+    if (части.empty()) return;
+    auto место = [](const std::vector<Элемент*>& члены) {
+        QRectF м;
+        for (const Элемент* э : члены) м |= Место(*э);
+        return м;
+    };
+    // How low each part may end: above the leaving buttons it stands over, above the corner, on the
+    // display; `поле` the room it keeps from them.
+    auto низ = [&](size_t i, double поле) {
+        const QRectF м = место(части[i]);
+        double н = SH - (поле > 0 ? кНиз : 0);
+        if (м.left() < угол.right() && м.right() > угол.left()) н = std::min(н, угол.top() - поле);
+        for (const Элемент* б : уход)
+            if (м.left() < б->Left() + б->Width() && м.right() > б->Left()) н = std::min(н, б->Top() - поле);
+        return н;
+    };
+    bool умещается = true;
+    for (size_t i = 0; i < части.size(); ++i) {
+        const QRectF м = место(части[i]);
+        умещается = умещается && м.bottom() <= низ(i, 0);
+        for (size_t j = i + 1; j < части.size(); ++j) умещается = умещается && !м.intersects(место(части[j]));
+    }
+    if (умещается) return;
+
+    std::vector<std::optional<double>> содержимое(части.size());
+    for (size_t i = 0; i < части.size(); ++i)
+        if (части[i].size() == 1 && части[i].front()->вид() == формы::Вид::Рамка)
+            содержимое[i] = Низ_содержимого(экран, *части[i].front());
+    auto блоки = [&](double t) {
+        std::vector<Блок> б;
+        for (size_t i = 0; i < части.size(); ++i) {
+            const QRectF м = место(части[i]);
+            const double высота = содержимое[i] ? *содержимое[i] + Сжато(м.height() - *содержимое[i], t) : м.height();
+            б.push_back({м.top(), м.bottom(), высота, м.left(), м.right()});
+        }
+        return б;
+    };
+    auto годится = [&](double t) {
+        const std::vector<Блок> б = блоки(t);
+        const std::vector<double> верхи = Сомкнуть(б, t, true);
+        for (size_t i = 0; i < части.size(); ++i)
+            if (верхи[i] + б[i].размер > низ(i, кТесно)) return false;
+        return true;
+    };
+    double t = Наибольшее(годится);
+    if (t < 0 && !уход.empty()) {
+        // The leaving buttons as low as the display lets them, off the corner.
+        double вниз = SH;
+        for (const Элемент* б : уход) {
+            const bool у_угла = б->Left() < угол.right() && б->Left() + б->Width() > угол.left();
+            вниз = std::min(вниз, (у_угла ? угол.top() - кТесно : SH - кНиз) - б->Top() - б->Height());
+        }
+        if (вниз > 0)
+            for (Элемент* б : уход) {
+                сомкнутое.Запомнить(*б);
+                б->SetTop(б->Top() + вниз);
+            }
+        t = Наибольшее(годится);
+    }
+    t = std::max(t, 0.0);
+    const std::vector<Блок> б = блоки(t);
+    const std::vector<double> верхи = Сомкнуть(б, t, true);
+    for (size_t i = 0; i < части.size(); ++i)
+        for (Элемент* э : части[i]) {
+            сомкнутое.Запомнить(*э);
+            э->SetTop(э->Top() + верхи[i] - б[i].начало);
+            if (содержимое[i]) э->SetHeight(б[i].размер);
+        }
+}
+
 }  // namespace
 
 void Разместить_на_дисплее(Экран& экран, const Разметка& разметка) { Умещение(экран, разметка).Применить(); }
+
+void Сомкнутое::Вернуть() {
+    for (const auto& [э, м] : места_) {
+        э->Move(м.left(), м.top());
+        э->SetHeight(м.height());
+    }
+    места_.clear();
+}
+
+void Экран_задания::Уместить_показанное() { Сомкнуть_столбец(*this, сомкнутое_); }
 
 }  // namespace шаблоны
