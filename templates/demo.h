@@ -17,10 +17,12 @@
 #include "templates/overlays.h"
 #include "templates/templates.h"
 
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -263,6 +265,17 @@ struct Задание_выбора : Задание {
     QStringList спутники;
 };
 
+// Where closing up what shows of a task (Уместить_показанное) moved or shortened its controls, as
+// they stood: put back before the next layout, which starts again from the task's own placing.
+class Сомкнутое {
+public:
+    void Запомнить(Элемент& э) { места_.try_emplace(&э, э.Left(), э.Top(), э.Width(), э.Height()); }
+    void Вернуть();
+
+private:
+    std::map<Элемент*, QRectF> места_;
+};
+
 // ---------------------------------------------------------------------------------------------
 // A task screen: the set-up, the leaving buttons and the bookkeeping the three templates share.
 class Экран_задания : public Основа_экрана {
@@ -309,9 +322,17 @@ protected:
     // it up. A showing is booked once: the leaving buttons of the same showing book nothing more.
     void Оставлен();
 
+    // What shows of the task, one under another (the statement, the answers, the box with ОК, the
+    // message, the explanations, the prompt), where it runs under the leaving buttons, past the
+    // display's bottom or into the layout indicator's corner, or over itself (the explanations a wrong
+    // answer uncovers on a low display): its room closed up, down to a few pixels, as little as lets
+    // it fit above them. Run after the draw and after each answer.
+    void Уместить_показанное();
+
 private:
     const Задание& з_;
     Ход_задания ход_;
+    Сомкнутое сомкнутое_;
 };
 
 // The leaving buttons Вопросы, Повтор and Результат as the typed template designs them: their own
@@ -346,7 +367,9 @@ std::unique_ptr<Экран> Создать_экран(const Задание_вы�
 // display's width; a row of buttons (the answers, the box with ОК, the leaving buttons) on the
 // display, clear of the layout indicator's corner and of one another, spread or stacked where it
 // does not fit where it stands, the rows that place what lies under it run again; the answers in
-// a frame that runs past the display's right edge moved left onto it where they fit.
+// a frame that runs past the display's right edge moved left onto it where they fit, and else the
+// room in the outer frame closed up till the answers' frame ends on the display; frames that
+// overlap, their room closed up as little as lets them, side by side.
 void Разместить_на_дисплее(Экран& экран, const Разметка& разметка);
 
 // The task screen's state, for the scenario runner and tests; nullptr for other screens.
