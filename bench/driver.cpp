@@ -154,7 +154,7 @@ int main(int argc, char** argv) {
     }
     Сервер сервер;
     if (qEnvironmentVariableIsEmpty("DISPLAY") && !сервер.Запустить()) {
-        std::fprintf(stderr, "no display, and Xvfb could not be started (bench/run.sh installs it)\n");
+        std::fprintf(stderr, "no display, and Xvfb could not be started (bench/bench.sh installs it)\n");
         return 1;
     }
     setenv("QT_QPA_PLATFORM", "xcb", 1);

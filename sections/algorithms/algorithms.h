@@ -1,8 +1,8 @@
 // The algorithms-and-programming section: the list АП and the questions Ап1–Ап16.
 #pragma once
 
-#include "templates/flowchart.h"
-#include "templates/templates.h"
+#include "templates/drawing/flowchart.h"
+#include "templates/question/question.h"
 
 #include <utility>
 #include <vector>

@@ -2,7 +2,7 @@
 // opened-array Был_Ки, each with its own counter.
 #pragma once
 
-#include "templates/templates.h"
+#include "templates/question/question.h"
 
 namespace кодирование {
 

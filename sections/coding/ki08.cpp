@@ -1,7 +1,7 @@
 // Ки8: the sum of the base-2 numbers 1010101 and 1010011.
 #include "sections/coding/coding.h"
 
-#include "templates/column.h"
+#include "templates/drawing/column.h"
 
 namespace кодирование {
 

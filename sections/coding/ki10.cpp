@@ -1,7 +1,7 @@
 // Ки10: which of four graphs shows how an archive's size depends on its file's size.
 #include "sections/coding/coding.h"
 
-#include "templates/drawing.h"
+#include "templates/drawing/drawing.h"
 
 #include <cmath>
 

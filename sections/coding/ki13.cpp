@@ -1,7 +1,7 @@
 // Ки13: the difference of the base-2 numbers 11010 and 1011.
 #include "sections/coding/coding.h"
 
-#include "templates/column.h"
+#include "templates/drawing/column.h"
 
 namespace кодирование {
 

@@ -1,7 +1,7 @@
 // Ки14: the product of the base-2 numbers 1111 and 101.
 #include "sections/coding/coding.h"
 
-#include "templates/column.h"
+#include "templates/drawing/column.h"
 
 namespace кодирование {
 

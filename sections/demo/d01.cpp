@@ -2,7 +2,7 @@
 // pupil types its length in characters.
 #include "sections/demo/tasks.h"
 
-#include "templates/templates.h"
+#include "templates/question/question.h"
 
 namespace демо {
 

@@ -2,7 +2,7 @@
 // in bits once a drawn number of them has passed the checkpoint.
 #include "sections/demo/tasks.h"
 
-#include "templates/templates.h"
+#include "templates/question/question.h"
 
 #include <memory>
 

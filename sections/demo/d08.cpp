@@ -2,7 +2,7 @@
 // the option's number.
 #include "sections/demo/tasks.h"
 
-#include "templates/sign_strip.h"
+#include "templates/drawing/sign_strip.h"
 
 namespace демо {
 

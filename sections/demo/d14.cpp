@@ -2,7 +2,7 @@
 // condition "Пол = … ИЛИ subject>subject?", read leniently as a number.
 #include "sections/demo/tasks.h"
 
-#include "templates/templates.h"
+#include "templates/question/question.h"
 
 namespace демо {
 

@@ -3,7 +3,7 @@
 #include "sections/demo/tasks.h"
 
 #include "platform/canvas.h"
-#include "templates/drawing.h"
+#include "templates/drawing/drawing.h"
 
 namespace демо {
 

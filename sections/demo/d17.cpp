@@ -3,8 +3,8 @@
 #include "sections/demo/tasks.h"
 
 #include "platform/canvas.h"
-#include "templates/charts.h"
-#include "templates/drawing.h"
+#include "templates/drawing/charts.h"
+#include "templates/drawing/drawing.h"
 
 #include <cmath>
 #include <numbers>

@@ -69,21 +69,23 @@ const QString кЗадание = "Задание", кПояснение = "По�
         Клетка_задания("Label13", "c", кПояснение, 600, 1260, 1575),
         Надпись_задания("Label36", QString(51, u' ') + "Продолжите таблицу самостоятельно.", кПояснение, 180, 1665)
             .Размер(9585, 285),
+        Повторить(0, 5, [](int k) {
+            const QString номера[] = {"1", "2", "3", "4", "5 ", "6"};
+            const double left = 2175 + k * 615;
+            return std::vector<Описание>{
+                Клетка_задания(QString("Label%1").arg(14 + k), номера[k], кПояснение, left, 690, 615),
+                Клетка_задания(QString("Label%1").arg(21 + k), {}, кПояснение, left, 975, 615),
+                Клетка_задания(QString("Label%1").arg(27 + k), {}, кПояснение, left, 1260, 615)};
+        }),
+        // "..." in each row, with the table's lines running on a little past its last column.
+        Повторить(0, 2, [](int r) {
+            return Надпись(QString("Label%1").arg(33 + r), "...").В_рамке(кПояснение).Место(5955, 630 + r * 285)
+                .Шрифт_("Arial", 12, true).Цвет(0xC00000).Авторазмер();
+        }),
+        Повторить(0, 3, [](int r) {
+            return Черта(QString("Line%1").arg(13 + r), 5865, 690 + r * 285, 6465, 690 + r * 285, кПояснение).Цвет(0xC00000);
+        }),
     };
-    const QString номера[] = {"1", "2", "3", "4", "5 ", "6"};
-    for (int k = 0; k < 6; ++k) {
-        const double left = 2175 + k * 615;
-        з.элементы.push_back(Клетка_задания(QString("Label%1").arg(14 + k), номера[k], кПояснение, left, 690, 615));
-        з.элементы.push_back(Клетка_задания(QString("Label%1").arg(21 + k), {}, кПояснение, left, 975, 615));
-        з.элементы.push_back(Клетка_задания(QString("Label%1").arg(27 + k), {}, кПояснение, left, 1260, 615));
-    }
-    // "..." in each row, with the table's lines running on a little past its last column.
-    for (int r = 0; r < 3; ++r)
-        з.элементы.push_back(Надпись(QString("Label%1").arg(33 + r), "...").В_рамке(кПояснение)
-                                 .Место(5955, 630 + r * 285).Шрифт_("Arial", 12, true).Цвет(0xC00000).Авторазмер());
-    for (int r = 0; r < 4; ++r)
-        з.элементы.push_back(Черта(QString("Line%1").arg(13 + r), 5865, 690 + r * 285, 6465, 690 + r * 285, кПояснение)
-                                 .Цвет(0xC00000));
     // Variant 6's last c cell is the running sum 30; variant 7's body adds b to c first, as its
     // trace and its answer 84 count.
     з.варианты = {{"зад2", "зад3", "пояс1", "Label21", "Label22", "Label23", "Label24", "Label25", "Label26", "Label27",

@@ -1,8 +1,8 @@
 // Д21: the greatest whole number X for which an implication between two inequalities is true.
 #include "sections/demo/tasks.h"
 
-#include "templates/drawing.h"
-#include "templates/sign_strip.h"
+#include "templates/drawing/drawing.h"
+#include "templates/drawing/sign_strip.h"
 
 namespace демо {
 

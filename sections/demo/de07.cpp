@@ -2,7 +2,7 @@
 // (in five variants negated as a whole) is true. Its entries say "Д7".
 #include "sections/demo/tasks.h"
 
-#include "templates/sign_strip.h"
+#include "templates/drawing/sign_strip.h"
 
 namespace демо {
 

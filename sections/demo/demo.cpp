@@ -2,7 +2,7 @@
 #include "sections/demo/demo.h"
 
 #include "sections/demo/tasks.h"
-#include "templates/templates.h"
+#include "templates/question/question.h"
 
 #include <stdexcept>
 

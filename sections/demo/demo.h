@@ -2,8 +2,8 @@
 // the screen Де7), each a task template instance whose showings draw new data.
 #pragma once
 
-#include "templates/demo.h"
-#include "templates/demo_vocabulary.h"
+#include "templates/demo/task.h"
+#include "templates/demo/vocabulary.h"
 
 namespace демо {
 

@@ -3,7 +3,7 @@
 
 #include "sections/demo/demo.h"
 
-#include "templates/templates.h"
+#include "templates/question/question.h"
 
 #include <memory>
 #include <vector>

@@ -1,7 +1,7 @@
 // The information-technology section: the list ИТ and the questions Ит1–Ит14.
 #pragma once
 
-#include "templates/templates.h"
+#include "templates/question/question.h"
 
 namespace инфотех {
 

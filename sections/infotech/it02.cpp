@@ -1,7 +1,7 @@
 // Ит2: which value cell D2 shows after =А2*В1+С1 is entered into it.
 #include "sections/infotech/infotech.h"
 
-#include "templates/charts.h"
+#include "templates/drawing/charts.h"
 
 namespace инфотех {
 

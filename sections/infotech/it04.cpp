@@ -1,7 +1,7 @@
 // Ит4: in which row ИВАНОВ stands after the database fragment is sorted by КЛАСС.
 #include "sections/infotech/infotech.h"
 
-#include "templates/drawing.h"
+#include "templates/drawing/drawing.h"
 
 namespace инфотех {
 

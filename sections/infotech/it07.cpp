@@ -1,7 +1,7 @@
 // Ит7: which of four diagrams was built from the values of A1:A4 of a spreadsheet fragment.
 #include "sections/infotech/infotech.h"
 
-#include "templates/charts.h"
+#include "templates/drawing/charts.h"
 
 namespace инфотех {
 

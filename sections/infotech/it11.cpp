@@ -1,7 +1,7 @@
 // Ит11: the value of С2 when the formula =A1+B$1 of С1 is copied into it.
 #include "sections/infotech/infotech.h"
 
-#include "templates/charts.h"
+#include "templates/drawing/charts.h"
 
 namespace инфотех {
 

@@ -1,7 +1,7 @@
 // Ит12: which of four diagrams was built from the values of A2:D2 of a spreadsheet fragment.
 #include "sections/infotech/infotech.h"
 
-#include "templates/charts.h"
+#include "templates/drawing/charts.h"
 
 namespace инфотех {
 

@@ -1,7 +1,7 @@
 // Ло9: for which number X is X>1 ∧ ((X<5) ⇒ (X<3)) true.
 #include "sections/logic/logic.h"
 
-#include "templates/drawing.h"
+#include "templates/drawing/drawing.h"
 
 namespace логика {
 

@@ -1,7 +1,7 @@
 // Ло10: which railway scheme matches the table of transport costs.
 #include "sections/logic/logic.h"
 
-#include "templates/drawing.h"
+#include "templates/drawing/drawing.h"
 
 #include <map>
 

@@ -1,7 +1,7 @@
 // Ло25: in which of four fare tables the cheapest journey from A to B costs at most 6.
 #include "sections/logic/logic.h"
 
-#include "templates/drawing.h"
+#include "templates/drawing/drawing.h"
 
 namespace логика {
 

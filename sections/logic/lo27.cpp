@@ -1,7 +1,7 @@
 // Ло27: which sorting query of the olympiad's result table finds the winner.
 #include "sections/logic/logic.h"
 
-#include "templates/drawing.h"
+#include "templates/drawing/drawing.h"
 
 namespace логика {
 

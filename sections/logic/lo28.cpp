@@ -2,8 +2,8 @@
 // pie of their specialities.
 #include "sections/logic/logic.h"
 
-#include "templates/charts.h"
-#include "templates/drawing.h"
+#include "templates/drawing/charts.h"
+#include "templates/drawing/drawing.h"
 
 namespace логика {
 

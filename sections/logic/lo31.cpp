@@ -1,7 +1,7 @@
 // Ло31: four queries to a search server in increasing order of the pages each finds.
 #include "sections/logic/logic.h"
 
-#include "templates/drawing.h"
+#include "templates/drawing/drawing.h"
 
 namespace логика {
 

@@ -1,7 +1,7 @@
 // Ло40: from how many cells of a maze the robot's program brings it back to where it started.
 #include "sections/logic/logic.h"
 
-#include "templates/maze.h"
+#include "templates/drawing/maze.h"
 
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 // table is a frame of bordered cells with the signs laid over them.
 #include "sections/logic/logic.h"
 
-#include "templates/drawing.h"
-#include "templates/sign_strip.h"
+#include "templates/drawing/drawing.h"
+#include "templates/drawing/sign_strip.h"
 
 namespace логика {
 

@@ -2,8 +2,8 @@
 // one opened-array.
 #pragma once
 
-#include "templates/maze.h"
-#include "templates/templates.h"
+#include "templates/drawing/maze.h"
+#include "templates/question/question.h"
 
 namespace логика {
 

@@ -4,7 +4,7 @@
 // compare the outcome with the answer the screen accepts.
 #pragma once
 
-#include "templates/flowchart.h"
+#include "templates/drawing/flowchart.h"
 
 #include <QString>
 #include <QStringList>

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "tests/unit/screen_probe.h"
-#include "templates/demo.h"
-#include "templates/sign_strip.h"
+#include "templates/demo/task.h"
+#include "templates/drawing/sign_strip.h"
 
 #include <algorithm>
 #include <map>

@@ -8,8 +8,8 @@
 #include "platform/services.h"
 #include "sections/sections.h"
 #include "shell/state.h"
-#include "templates/card_detail.h"
-#include "templates/templates.h"
+#include "templates/drawing/card_detail.h"
+#include "templates/question/question.h"
 
 #include <vector>
 

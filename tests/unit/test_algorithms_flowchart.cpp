@@ -2,7 +2,7 @@
 // flowcharts drawn cleanly (blocks inside the picture and apart, texts inside their blocks,
 // arrows clear of the blocks they do not join).
 #include "sections/algorithms/algorithms.h"
-#include "templates/flowchart.h"
+#include "templates/drawing/flowchart.h"
 
 #include <gtest/gtest.h>
 

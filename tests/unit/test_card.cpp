@@ -1,6 +1,6 @@
 // Text cards: the markup, the choice of the font size, and what the pictures look like.
-#include "templates/card.h"
-#include "templates/card_detail.h"
+#include "templates/drawing/card.h"
+#include "templates/drawing/card_detail.h"
 
 #include <QImage>
 #include <QPainter>

@@ -2,7 +2,7 @@
 // shares, spreadsheet fragments with their headings.
 #include "canvas_record.h"
 
-#include "templates/charts.h"
+#include "templates/drawing/charts.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "platform/canvas.h"
 #include "platform/keyboard_layout.h"
 #include "platform/wrap.h"
-#include "templates/card.h"
+#include "templates/drawing/card.h"
 #include "tests/unit/caption_ink.h"
 
 #include <QApplication>

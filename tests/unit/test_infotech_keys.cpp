@@ -6,7 +6,7 @@
 #include "screen_probe.h"
 
 #include "platform/text_card.h"
-#include "templates/charts.h"
+#include "templates/drawing/charts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The layout rows: formulas as the screens write them, their errors, and how a screen's rows
 // are merged over the defaults.
-#include "templates/layout.h"
+#include "templates/question/layout.h"
 
 #include <gtest/gtest.h>
 

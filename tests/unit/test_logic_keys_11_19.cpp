@@ -1,7 +1,7 @@
 // Answer keys of the logic questions Ло11–Ло19, each worked out here on its own (a rule checker,
 // an enumeration, a small simulation) and compared with what the screen accepts.
 #include "screen_probe.h"
-#include "templates/card_detail.h"
+#include "templates/drawing/card_detail.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include "platform/keyboard_layout.h"
 #include "platform/services.h"
 #include "shell/state.h"
-#include "templates/demo.h"
+#include "templates/demo/task.h"
 #include "tools/common/stand.h"
 
 #include <QClipboard>

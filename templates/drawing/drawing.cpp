@@ -1,5 +1,5 @@
 // The shared drawing vocabulary, drawn on the canvas.
-#include "templates/drawing.h"
+#include "templates/drawing/drawing.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/services.h"
-#include "templates/demo.h"
+#include "templates/demo/task.h"
 
 #include <QProcess>
 #include <QTemporaryDir>

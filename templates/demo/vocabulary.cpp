@@ -1,5 +1,5 @@
 // The words of the demo tasks' screens.
-#include "templates/demo_vocabulary.h"
+#include "templates/demo/vocabulary.h"
 
 namespace шаблоны {
 

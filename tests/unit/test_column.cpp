@@ -1,6 +1,6 @@
 // Column arithmetic: every character in its own column, right-aligned rows, shifted rows, the sign
 // left of its row between it and the row above, the rule under its row.
-#include "templates/column.h"
+#include "templates/drawing/column.h"
 
 #include <gtest/gtest.h>
 

@@ -10,9 +10,9 @@
 
 #include "platform/forms.h"
 #include "shell/results.h"
-#include "templates/card.h"
-#include "templates/layout.h"
-#include "templates/overlays.h"
+#include "templates/drawing/card.h"
+#include "templates/question/layout.h"
+#include "templates/question/overlays.h"
 
 #include <QString>
 #include <QStringList>
@@ -137,6 +137,18 @@ struct Элементы : std::vector<Описание> {
         for (const Часть& ч : части) insert(end(), ч.описания.begin(), ч.описания.end());
     }
 };
+
+// A run of controls a loop makes, standing as one item of a screen's list: `что(i)` for i from `от`
+// to `до`, each a control or a group.
+template <class Что>
+std::vector<Описание> Повторить(int от, int до, Что что) {
+    std::vector<Описание> ряд;
+    for (int i = от; i <= до; ++i) {
+        const Элементы::Часть ч = что(i);
+        ряд.insert(ряд.end(), ч.описания.begin(), ч.описания.end());
+    }
+    return ряд;
+}
 
 // A hover colour: MouseMove over the control gives it the colour, or gives it to each of `цели`
 // where they are named (a frame over its answer labels).

@@ -4,8 +4,8 @@
 #include "platform/services.h"
 #include "shell/results.h"
 #include "shell/state.h"
-#include "templates/demo.h"
-#include "templates/templates.h"
+#include "templates/demo/task.h"
+#include "templates/question/question.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include "tests/unit/demo_probe.h"
 #include "tests/unit/logic_statement.h"
 
-#include "templates/sign_strip.h"
+#include "templates/drawing/sign_strip.h"
 
 #include <QRegularExpression>
 #include <functional>

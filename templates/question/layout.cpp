@@ -1,5 +1,5 @@
 // Layout rows: a small recursive-descent parser for the placing formulas and their evaluation.
-#include "templates/layout.h"
+#include "templates/question/layout.h"
 
 #include <QHash>
 #include <algorithm>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "platform/canvas.h"
-#include "templates/card.h"
+#include "templates/drawing/card.h"
 
 #include <QString>
 #include <memory>

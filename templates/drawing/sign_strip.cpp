@@ -1,4 +1,4 @@
-#include "templates/sign_strip.h"
+#include "templates/drawing/sign_strip.h"
 
 #include "platform/canvas.h"
 

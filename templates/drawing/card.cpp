@@ -1,6 +1,6 @@
 // Text cards: the card markup turned into the content of a forms-layer text card.
-#include "templates/card.h"
-#include "templates/card_detail.h"
+#include "templates/drawing/card.h"
+#include "templates/drawing/card_detail.h"
 
 #include <algorithm>
 

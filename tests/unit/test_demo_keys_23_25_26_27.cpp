@@ -2,7 +2,7 @@
 // takes exactly that answer.
 #include "tests/unit/demo_probe.h"
 
-#include "templates/sign_strip.h"
+#include "templates/drawing/sign_strip.h"
 
 #include <QRegularExpression>
 #include <algorithm>

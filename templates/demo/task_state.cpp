@@ -1,7 +1,7 @@
 // The demo tasks' plain parts: the draws, the number readings, the bookkeeping and a task's state.
 #include "shell/state.h"
-#include "templates/demo.h"
-#include "templates/templates.h"
+#include "templates/demo/task.h"
+#include "templates/question/question.h"
 
 #include <QLocale>
 #include <algorithm>

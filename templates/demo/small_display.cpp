@@ -1,7 +1,7 @@
 // A demo task on a display smaller than its placing needs: its rows placed as the task places them,
 // then, only where that does not fit the display, what the pupil sees kept on it and clear of one
 // another. On a display the task's placing fits nothing moves.
-#include "templates/demo.h"
+#include "templates/demo/task.h"
 
 #include <QRectF>
 #include <algorithm>
@@ -12,6 +12,18 @@
 namespace шаблоны {
 
 namespace {
+
+// Controls in the order of their names (and indices in a control array): what is moved is moved in
+// the same order at every showing, whatever addresses the controls were given.
+struct По_имени {
+    bool operator()(const Элемент* a, const Элемент* b) const {
+        const int с = a->Name().compare(b->Name());
+        if (с != 0) return с < 0;
+        return a->Index() != b->Index() ? a->Index() < b->Index() : std::less<const Элемент*>()(a, b);
+    }
+};
+template <class Место>
+using Места = std::map<Элемент*, Место, По_имени>;
 
 // The rows of buttons a task keeps together, each in its order from left to right: the answers,
 // the box with ОК, the leaving buttons.
@@ -190,7 +202,7 @@ private:
         auto справа = [&](double y, double h) { return y < угол.bottom() && y + h > угол.top() ? угол.left() - кЗазор : SW; };
         bool стоят = !тесно;
         for (const Элемент* э : ряд) стоят = стоят && э->Left() >= 0 && э->Left() + э->Width() <= справа(верх, высота);
-        std::map<Элемент*, QPointF> места;
+        Места<QPointF> места;
         if (стоят) {
             for (Элемент* э : ряд) места[э] = {э->Left(), верх};
         } else {
@@ -253,7 +265,7 @@ private:
     // control left of it on its height the room it had, closed up so; the frame ends after its
     // last control with the room it had there closed up alike. Returns the frame's new width; a
     // frame with lines in it (drawn by their ends) stays as it is.
-    double Сжать(Элемент& рамка, double t, std::map<Элемент*, QRectF>& места) const {
+    double Сжать(Элемент& рамка, double t, Места<QRectF>& места) const {
         std::vector<Элемент*> внутри;
         for (const auto& э : экран_.Элементы())
             if (э->Parent() == &рамка) {
@@ -280,7 +292,7 @@ private:
     }
 
     // Sets the places closed up; true where one changed.
-    static bool Поставить(const std::map<Элемент*, QRectF>& места) {
+    static bool Поставить(const Места<QRectF>& места) {
         bool сдвинуто = false;
         for (const auto& [э, м] : места) {
             сдвинуто = сдвинуто || э->Left() != м.left() || э->Width() != м.width();
@@ -308,17 +320,17 @@ private:
         if (внахлёст.size() < 2) return false;
         не_умещается_ = true;
         const double SW = Экран::W(), поля = кТесно * double(внахлёст.size() + 1);
-        auto ширины = [&](double t, std::map<Элемент*, QRectF>& места) {
+        auto ширины = [&](double t, Места<QRectF>& места) {
             double сумма = 0;
             for (Элемент* р : внахлёст) сумма += Сжать(*р, t, места);
             return сумма;
         };
         const double t = Наибольшее([&](double t) {
-            std::map<Элемент*, QRectF> места;
+            Места<QRectF> места;
             return ширины(t, места) + поля <= SW + 1;
         });
         if (t < 1) {
-            std::map<Элемент*, QRectF> места;
+            Места<QRectF> места;
             ширины(std::max(t, 0.0), места);
             if (Поставить(места)) return true;
         }
@@ -344,19 +356,19 @@ private:
         Элемент& рамка = *ряд.front()->Parent();
         Элемент* внешняя = &рамка;
         while (внешняя->Parent()) внешняя = внешняя->Parent();
-        auto правее = [&](double t, std::map<Элемент*, QRectF>& места) {
+        auto правее = [&](double t, Места<QRectF>& места) {
             Сжать(*внешняя, t, места);
             double x = места[&рамка].right();
             for (Элемент* р = рамка.Parent(); р; р = р->Parent()) x += места.count(р) ? места[р].left() : р->Left();
             return x;
         };
         const double t = Наибольшее([&](double t) {
-            std::map<Элемент*, QRectF> места;
+            Места<QRectF> места;
             return правее(t, места) <= Экран::W() - кТесно;
         });
         if (t >= 1) return false;
         не_умещается_ = true;
-        std::map<Элемент*, QRectF> места;
+        Места<QRectF> места;
         правее(std::max(t, 0.0), места);
         return Поставить(места);
     }
@@ -364,7 +376,7 @@ private:
     Экран& экран_;
     const Разметка& разметка_;
     std::vector<std::vector<Элемент*>> ряды_, ряды_в_рамках_;
-    std::map<Элемент*, QPointF> закреплённые_;
+    Места<QPointF> закреплённые_;
     bool не_умещается_ = false;   // the last pass moved something to keep it on the display
 };
 
@@ -485,6 +497,11 @@ void Сомкнуть_столбец(Экран& экран, Сомкнутое&
 }  // namespace
 
 void Разместить_на_дисплее(Экран& экран, const Разметка& разметка) { Умещение(экран, разметка).Применить(); }
+
+void Сомкнутое::Запомнить(Элемент& э) {
+    if (std::none_of(места_.begin(), места_.end(), [&](const auto& м) { return м.first == &э; }))
+        места_.emplace_back(&э, QRectF(э.Left(), э.Top(), э.Width(), э.Height()));
+}
 
 void Сомкнутое::Вернуть() {
     for (const auto& [э, м] : места_) {

@@ -1,5 +1,5 @@
 // Mazes: walls as data, drawn on the canvas.
-#include "templates/maze.h"
+#include "templates/drawing/maze.h"
 
 #include <algorithm>
 #include <cmath>

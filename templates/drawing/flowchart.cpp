@@ -1,7 +1,7 @@
 // Flowcharts drawn on the canvas.
-#include "templates/flowchart.h"
+#include "templates/drawing/flowchart.h"
 
-#include "templates/drawing.h"
+#include "templates/drawing/drawing.h"
 
 #include <algorithm>
 

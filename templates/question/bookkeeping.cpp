@@ -3,7 +3,7 @@
 #include "platform/forms.h"
 #include "shell/results.h"
 #include "shell/state.h"
-#include "templates/templates.h"
+#include "templates/question/question.h"
 
 #include <stdexcept>
 

@@ -1,7 +1,7 @@
 // Column arithmetic drawn on the canvas: every character centred in its own digit column.
-#include "templates/column.h"
+#include "templates/drawing/column.h"
 
-#include "templates/drawing.h"
+#include "templates/drawing/drawing.h"
 
 #include <algorithm>
 

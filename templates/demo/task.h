@@ -13,9 +13,9 @@
 #include "platform/forms.h"
 #include "platform/services.h"
 #include "shell/results.h"
-#include "templates/layout.h"
-#include "templates/overlays.h"
-#include "templates/templates.h"
+#include "templates/question/layout.h"
+#include "templates/question/overlays.h"
+#include "templates/question/question.h"
 
 #include <QRectF>
 #include <QString>
@@ -267,13 +267,15 @@ struct Задание_выбора : Задание {
 
 // Where closing up what shows of a task (Уместить_показанное) moved or shortened its controls, as
 // they stood: put back before the next layout, which starts again from the task's own placing.
+// They are put back in the order they were first moved, so that every showing lays the screen out
+// through the same steps.
 class Сомкнутое {
 public:
-    void Запомнить(Элемент& э) { места_.try_emplace(&э, э.Left(), э.Top(), э.Width(), э.Height()); }
+    void Запомнить(Элемент& э);
     void Вернуть();
 
 private:
-    std::map<Элемент*, QRectF> места_;
+    std::vector<std::pair<Элемент*, QRectF>> места_;
 };
 
 // ---------------------------------------------------------------------------------------------

@@ -1,9 +1,9 @@
 // Overlays over a caption's blanks: their places found in the caption and measured through the
 // forms layer as the label draws them.
-#include "templates/overlays.h"
+#include "templates/question/overlays.h"
 
-#include "templates/sign_strip.h"
-#include "templates/templates.h"
+#include "templates/drawing/sign_strip.h"
+#include "templates/question/question.h"
 
 #include <algorithm>
 #include <cmath>

@@ -9,7 +9,7 @@
 // program (stand.h): recording services stand in for sound, log and printer, so nothing plays
 // or prints, and the window holds the layout indicator as the program's does.
 #include "platform/forms.h"
-#include "templates/demo.h"
+#include "templates/demo/task.h"
 #include "tools/common/stand.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 // Charts and spreadsheet fragments, as controls or on the canvas.
-#include "templates/charts.h"
+#include "templates/drawing/charts.h"
 
-#include "templates/drawing.h"
+#include "templates/drawing/drawing.h"
 
 #include <algorithm>
 #include <cmath>

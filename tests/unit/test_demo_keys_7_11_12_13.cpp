@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/unit/demo_probe.h"
-#include "templates/sign_strip.h"
+#include "templates/drawing/sign_strip.h"
 #include "tests/unit/logic_statement.h"
 
 #include <QRegularExpression>
