@@ -309,6 +309,12 @@ QStringList Элемент::Строки_надписи() const {
     return формы::Строки_надписи(текст_, шрифт_, width_, wordwrap_);
 }
 
+QRectF Элемент::На_экране() const {
+    QRectF место(left_, top_, width_, height_);
+    for (const Элемент* р = родитель_; р; р = р->Parent()) место.translate(р->Left(), р->Top());
+    return место;
+}
+
 Элемент::Место_в_надписи Элемент::Где_нарисовано(qsizetype от, qsizetype до) const {
     Место_в_надписи м;
     if (вид_ != Вид::Надпись || от < 0 || до < от || до > текст_.size()) return м;

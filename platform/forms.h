@@ -244,6 +244,8 @@ public:
     void SetWidth(double v);
     void SetHeight(double v);
     void Move(double left, double top);
+    // Where it stands on its screen, in twips: its place with its frames' places added.
+    QRectF На_экране() const;
 
     // Caption of buttons, labels and frames; Text of a text box.
     const QString& Caption() const;

@@ -118,8 +118,8 @@ QRectF Место_подписи(const QRect& r, const Элемент::Стро�
     if (ширина > место.width()) место.setLeft(лицо.left()), место.setRight(лицо.right());
     if (с.строки.isEmpty()) return место;
     const QFontMetricsF fm(с.шрифт);
-    const double верх = место.top() + (место.height() - fm.height() * с.строки.size()) / 2;
-    const double база = верх + fm.height() * (с.строки.size() - 1) + fm.ascent();
+    const double верх = место.top() + (место.height() - внутри::Шаг_строк(fm) * с.строки.size()) / 2;
+    const double база = верх + внутри::Шаг_строк(fm) * (с.строки.size() - 1) + fm.ascent();
     const double низ = r.top() + r.height() - 3 - std::floor(fm.descent());
     double сдвиг = std::round(база) > низ ? низ - база : 0;
     сдвиг = std::max(сдвиг, r.top() + 1 - (верх + fm.ascent() - fm.capHeight()));

@@ -103,6 +103,9 @@ const QString кВопросы = QStringLiteral("Вопросы");
 const QString кПовтор = QStringLiteral("Повтор");
 const QString кРезультат = QStringLiteral("Результат");
 constexpr uint32_t кНаведение = 0xFFC0C0, кУход_фон = 0xFFAAAA;
+// The leaving buttons' colour, which most templates set again at every set-up.
+const std::vector<std::pair<QString, QString>> кЦвет_ухода = {
+    {"Вопросы.backcolor", "&HFFAAAA"}, {"Повтор.backcolor", "&HFFAAAA"}, {"Результат.backcolor", "&HFFAAAA"}};
 
 // Task `номер`'s row; a task of another template than the one asked for is a program error.
 const Строка_задания& Строка(int номер, Шаблон шаблон) {
@@ -159,7 +162,7 @@ const Строка_задания& Общее(Задание& з, int номер
     case Образ_ввода::Второй_половины:
         if (с.ок_наведение) з.наведение.push_back({"ОК", кНаведение});
         if (с.ок_гаснет) з.свободное.push_back({"ОК", 0xE0E0E0});
-        for (const QString& имя : {кВопросы, кПовтор, кРезультат}) з.раскраска.push_back({имя + ".backcolor", "&HFFAAAA"});
+        з.раскраска.insert(з.раскраска.end(), кЦвет_ухода.begin(), кЦвет_ухода.end());
         break;
     case Образ_ввода::Прежний:
         // The whole display, a typed number read leniently, the box cleared after an empty or
@@ -174,8 +177,7 @@ const Строка_задания& Общее(Задание& з, int номер
         з.пусто_очищает = з.неверный_очищает = з.ок_скрыть = true;
         з.звук_вопросов = QStringLiteral("click2");
         з.повтор_показывает_список = true;
-        з.раскраска = {};
-        for (const QString& имя : {кВопросы, кПовтор, кРезультат}) з.раскраска.push_back({имя + ".backcolor", "&HFFAAAA"});
+        з.раскраска = кЦвет_ухода;
         // The explanations' rows are each task's own.
         з.раскладка_раздела = {
             {"Вопрос", "(W-w)/2", "H*0.01"},
@@ -196,8 +198,8 @@ const Строка_задания& Общее(Задание& з, int номер
     Общее(з, номер, Шаблон::Номер);
     з.таб = {"Ответ"};
     з.раскраска = {{"Вопрос.forecolor", "&HC00000"}, {"Какой_ответ.forecolor", "&HFF"}, {"Какой_ответ.fontsize", "11"},
-                   {"Label2.forecolor", "&HFF"},      {"Label2.fontsize", "11"},        {"Вопросы.backcolor", "&HFFAAAA"},
-                   {"Повтор.backcolor", "&HFFAAAA"}, {"Результат.backcolor", "&HFFAAAA"}};
+                   {"Label2.forecolor", "&HFF"},      {"Label2.fontsize", "11"}};
+    з.раскраска.insert(з.раскраска.end(), кЦвет_ухода.begin(), кЦвет_ухода.end());
     з.раскладка_раздела = Раскладка_номера();
     return з;
 }
@@ -213,9 +215,8 @@ const Строка_задания& Общее(Задание& з, int номер
     }
     з.раскраска = {{"Вопрос.backcolor", "&HC0FFFF"}, {"Вопрос.forecolor", "&HC00000"},
                    {"Какой_ответ.forecolor", "&HFF"}, {"Какой_ответ.fontsize", "11"},
-                   {"Label2.forecolor", "&HFF"},      {"Label2.fontsize", "11"},
-                   {"Вопросы.backcolor", "&HFFAAAA"}, {"Повтор.backcolor", "&HFFAAAA"},
-                   {"Результат.backcolor", "&HFFAAAA"}};
+                   {"Label2.forecolor", "&HFF"},      {"Label2.fontsize", "11"}};
+    з.раскраска.insert(з.раскраска.end(), кЦвет_ухода.begin(), кЦвет_ухода.end());
     // The right option stands at the drawn place where a place is drawn, else the variant fixes it.
     if (з.место) з.верный = [](const Ход_задания& х) { return х.Место(); };
     // Task 3's layout, which the other choice tasks keep unless they write their own. The answers

@@ -39,13 +39,6 @@ constexpr double кЗазор = 120, кНиз = 30, кТесно = 60;
 
 QRectF Место(const Элемент& э) { return {э.Left(), э.Top(), э.Width(), э.Height()}; }
 
-// Where a control stands on the display: its frames' places added to its own.
-QRectF На_дисплее(const Элемент& э) {
-    QRectF м = Место(э);
-    for (const Элемент* р = э.Parent(); р; р = р->Parent()) м.translate(р->Left(), р->Top());
-    return м;
-}
-
 // What shows of a control on the screen itself: a label with no text that draws no background or
 // border shows nothing, and lines are drawn where their ends are.
 bool Показывает(const Элемент& э) {
@@ -115,12 +108,17 @@ struct Ряды {
             if (в_одной) в_рамках.push_back(std::move(в_рамке));
         }
     }
+    // Whether a control on the screen itself stands in one of its rows.
+    bool В_ряду(const Элемент& э) const {
+        return std::any_of(на_экране.begin(), на_экране.end(),
+                           [&](const auto& ряд) { return std::find(ряд.begin(), ряд.end(), &э) != ряд.end(); });
+    }
 };
 
 class Умещение {
 public:
     Умещение(Экран& экран, const Разметка& разметка)
-        : экран_(экран), разметка_(разметка), ряды_(Ряды(экран).на_экране), ряды_в_рамках_(Ряды(экран).в_рамках) {}
+        : экран_(экран), разметка_(разметка), ряды_(экран) {}
 
     // The rows, then the rows of buttons that do not fit laid out again and the rows run once more
     // with them pinned, so that what the rows place under them follows; so too frames that overlap
@@ -135,28 +133,22 @@ public:
             не_умещается_ = false;
             разметка_.Применить(экран_, W, H, [this](Элемент& э) { Разместить(э); });
             bool новые = false;
-            for (const auto& ряд : ряды_) новые = Уложить(ряд) || новые;
+            for (const auto& ряд : ряды_.на_экране) новые = Уложить(ряд) || новые;
             if (не_умещается_ && W > Экран::W()) {
                 W = Экран::W();
                 закреплённые_.clear();
                 continue;
             }
             новые = Развести_рамки() || новые;
-            for (const auto& ряд : ряды_в_рамках_) новые = Сжать_к_ряду(ряд) || новые;
+            for (const auto& ряд : ряды_.в_рамках) новые = Сжать_к_ряду(ряд) || новые;
             if (!новые) break;
         }
-        for (const auto& ряд : ряды_в_рамках_)
+        for (const auto& ряд : ряды_.в_рамках)
             if (const auto места = Места_в_рамке(ряд))
                 for (const auto& [э, left] : *места) э->SetLeft(left);
     }
 
 private:
-    bool В_ряду(const Элемент& э) const {
-        for (const auto& ряд : ряды_)
-            if (std::find(ряд.begin(), ряд.end(), &э) != ряд.end()) return true;
-        return false;
-    }
-
     // A control a row has placed: at its pinned place, or else kept on the display: a control
     // wider than the display at its left edge, one that fits inside it; moved so, it goes below a
     // control that shows where the design put it (no row moves it) and that it would cover.
@@ -166,7 +158,7 @@ private:
             э.Move(п->second.x(), п->second.y());
             return;
         }
-        if (В_ряду(э)) return;
+        if (ряды_.В_ряду(э)) return;
         const double SW = Экран::W(), left = э.Width() >= SW ? 0 : std::clamp(э.Left(), 0.0, SW - э.Width());
         if (left == э.Left()) return;
         не_умещается_ = true;
@@ -238,8 +230,8 @@ private:
     // frame ends on the display.
     std::optional<std::vector<std::pair<Элемент*, double>>> Места_в_рамке(const std::vector<Элемент*>& ряд) const {
         const Элемент& рамка = *ряд.front()->Parent();
-        if (На_дисплее(рамка).right() <= Экран::W()) return std::vector<std::pair<Элемент*, double>>{};
-        double край = Экран::W() - На_дисплее(рамка).left() - кЗазор;
+        if (рамка.На_экране().right() <= Экран::W()) return std::vector<std::pair<Элемент*, double>>{};
+        double край = Экран::W() - рамка.На_экране().left() - кЗазор;
         std::vector<Элемент*> по_порядку = ряд;
         std::sort(по_порядку.begin(), по_порядку.end(), [](const Элемент* а, const Элемент* б) { return а->Left() < б->Left(); });
         std::vector<std::pair<Элемент*, double>> места(по_порядку.size());
@@ -254,7 +246,7 @@ private:
     // Whether a frame holds a row of answers, or a frame that does: closing up a frame's contents
     // closes up such a frame's too, its answers coming together; other frames in it move whole.
     bool Ведёт_к_ряду(const Элемент& рамка) const {
-        for (const auto& ряд : ряды_в_рамках_)
+        for (const auto& ряд : ряды_.в_рамках)
             for (const Элемент* р = ряд.front()->Parent(); р; р = р->Parent())
                 if (р == &рамка) return true;
         return false;
@@ -375,7 +367,7 @@ private:
 
     Экран& экран_;
     const Разметка& разметка_;
-    std::vector<std::vector<Элемент*>> ряды_, ряды_в_рамках_;
+    const Ряды ряды_;
     Места<QPointF> закреплённые_;
     bool не_умещается_ = false;   // the last pass moved something to keep it on the display
 };
@@ -420,10 +412,7 @@ void Сомкнуть_столбец(Экран& экран, Сомкнутое&
         else части.push_back(std::move(видны));
     }
     for (const auto& э : экран.Элементы())
-        if (Показывает(*э) && std::none_of(ряды.на_экране.begin(), ряды.на_экране.end(), [&](const auto& ряд) {
-                return std::find(ряд.begin(), ряд.end(), э.get()) != ряд.end();
-            }))
-            части.push_back({э.get()});
+        if (Показывает(*э) && !ряды.В_ряду(*э)) части.push_back({э.get()});
     if (части.empty()) return;
     auto место = [](const std::vector<Элемент*>& члены) {
         QRectF м;
@@ -500,7 +489,7 @@ void Разместить_на_дисплее(Экран& экран, const Ра
 
 void Сомкнутое::Запомнить(Элемент& э) {
     if (std::none_of(места_.begin(), места_.end(), [&](const auto& м) { return м.first == &э; }))
-        места_.emplace_back(&э, QRectF(э.Left(), э.Top(), э.Width(), э.Height()));
+        места_.emplace_back(&э, Место(э));
 }
 
 void Сомкнутое::Вернуть() {

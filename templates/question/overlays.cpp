@@ -75,11 +75,7 @@ std::optional<Промежуток> Место_в_подписи(const QString& 
 }
 
 // The offset of a control's container from the screen's top left corner, in twips.
-QPointF Начало_контейнера(const Элемент& э) {
-    QPointF p;
-    for (const Элемент* р = э.Parent(); р; р = р->Parent()) p += QPointF(р->Left(), р->Top());
-    return p;
-}
+QPointF Начало_контейнера(const Элемент& э) { return э.Parent() ? э.Parent()->На_экране().topLeft() : QPointF(); }
 
 // What an overlay draws, in twips from the top left corner of the whole pixels it is drawn on: a
 // label its text without the blanks about it, a sign strip its sign.
@@ -169,7 +165,7 @@ double Сдвиг(Высота_вставки высота, double подъём)
         const Рисуемое ро = Что_рисует(*о);
         const QPointF уо = Начало_контейнера(*о) - Начало_контейнера(*вставка) + Угол(*о);
         м.знак_справа = уо.x() + ро.справа;
-            м.базовая_основания = уо.y() + ро.базовая;
+        м.базовая_основания = уо.y() + ро.базовая;
     }
     м.сдвиг_основания = Сдвиг(Высота_вставки::Индекс, место.базовая - место.верх);
     return м;

@@ -267,6 +267,22 @@ struct Раздел {
     Вопрос_ввода Ввод(int номер) const;
 };
 
+// Base-from-member: the screen's record is kept before the question screen that refers to it, and
+// once the controls exist what only the build reads is let go of (the family's own build-only data
+// with it: `Забыть`).
+template <class Данные>
+struct Хранилище {
+    explicit Хранилище(const Данные& д) : данные(д) {}
+    void Забыть_описания() {
+        Освободить(данные.элементы, данные.порядок, данные.таб, данные.раскладка_раздела, данные.раскладка,
+                   данные.наведение);
+    }
+    Данные данные;
+};
+
+// The screen moved to the top left corner, taking the whole display.
+void Во_весь_экран(Экран& экран);
+
 // ---------------------------------------------------------------------------------------------
 // The base of every question screen, practice and demo: it builds the screen from its record (the
 // standard controls, the screen's own, the layout rows), shows its messages and leaves it by
@@ -303,11 +319,13 @@ protected:
 
     // The leaving buttons every question screen has, wired by the build: "Вопросы" back to the
     // list (with its cue), "Результат" to the results and their mark. The family books the showing
-    // first.
-    enum class Уход { Вопросы, Результат };
+    // first. A typed answer's box gives the showing up with Ctrl or Alt (`Без_ответа`): booked as it
+    // stands, the box emptied, the results shown.
+    enum class Уход { Вопросы, Результат, Без_ответа };
     virtual void Учесть_уход(Уход куда) = 0;
     void Вопросы();
     void Результат();
+    void Выход_клавишей(Элемент& ответ);
 
 private:
     const Основа_вопроса& о_;

@@ -18,11 +18,7 @@ QStringList Экраны_ИТ() {
 }
 
 // The control's place on the screen, through the frames that hold it.
-QRectF На_экране(const формы::Элемент& э) {
-    QRectF место(э.Left(), э.Top(), э.Width(), э.Height());
-    for (const формы::Элемент* р = э.Parent(); р; р = р->Parent()) место.translate(р->Left(), р->Top());
-    return место;
-}
+QRectF На_экране(const формы::Элемент& э) { return э.На_экране(); }
 
 void Проверить_видимое(const формы::Экран& экран) {
     const QRectF экран_место(0, 0, формы::Экран::W(), формы::Экран::H());

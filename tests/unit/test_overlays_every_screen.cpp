@@ -25,11 +25,7 @@ constexpr double П = Твипов_в_пикселе;
 QString Имя(const Элемент& э) { return э.Index() >= 0 ? QStringLiteral("%1(%2)").arg(э.Name()).arg(э.Index()) : э.Name(); }
 
 // Where a control's container starts on the screen, in twips.
-QPointF Начало(const Элемент& э) {
-    QPointF p;
-    for (const Элемент* р = э.Parent(); р; р = р->Parent()) p += QPointF(р->Left(), р->Top());
-    return p;
-}
+QPointF Начало(const Элемент& э) { return э.Parent() ? э.Parent()->На_экране().topLeft() : QPointF(); }
 
 // Front to back: the place in the screen's list of the control's outermost container, then its own.
 std::pair<int, int> Место_в_стопке(const Экран& экран, const Элемент& э) {

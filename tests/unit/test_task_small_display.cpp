@@ -26,11 +26,7 @@ std::vector<const формы::Элемент*> Видимые(const формы::
 }
 
 // Where a control stands on the display: its frames' places added to its own.
-QRectF Место(const формы::Элемент& э) {
-    QRectF м(э.Left(), э.Top(), э.Width(), э.Height());
-    for (const формы::Элемент* р = э.Parent(); р; р = р->Parent()) м.translate(р->Left(), р->Top());
-    return м;
-}
+QRectF Место(const формы::Элемент& э) { return э.На_экране(); }
 
 const формы::Элемент& Верхний(const формы::Элемент& э) { return э.Parent() ? Верхний(*э.Parent()) : э; }
 
